@@ -1,0 +1,9 @@
+# Warnings are errors everywhere; exact float behaviour (no contraction, no fast-math).
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-maybe-uninitialized)
+endif()
+if(ZORVAK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
