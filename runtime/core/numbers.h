@@ -1,0 +1,35 @@
+// Number helpers shared by every program: rounding, degree trigonometry, the random generator.
+#pragma once
+
+#include <cstdint>
+
+namespace rt {
+
+// Round half to even; NaN gives 0 and values beyond the i32 range are clamped.
+int32_t Round(double v);
+// Rounded down / up, with the same guards.
+int32_t Floor(double v);
+int32_t Ceil(double v);
+// Halving a whole number rounds toward minus infinity.
+constexpr int32_t Half(int32_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+// A float to i32 conversion that truncates toward zero, guarded like Round.
+int32_t Truncate(double v);
+
+// Degrees in, single precision out, computed in double like the original's helpers.
+float SinDeg(double degrees);
+float CosDeg(double degrees);
+float TanDeg(double degrees);
+// Degrees of the angle of (x, y), -180 to 180.
+float ATan2Deg(double y, double x);
+float SqrtF(double v);
+
+// a brought into 0..359.
+int32_t NormalizeAngle(int64_t a);
+
+// One generator for the whole program. Random(n) is uniform in 0..n; n <= 0 gives 0.
+void SeedRandom(uint32_t seed);
+int32_t Random(int32_t n);
+// Uniform in lo..hi (both included); hi < lo gives lo.
+int32_t RandomRange(int32_t lo, int32_t hi);
+
+}  // namespace rt
