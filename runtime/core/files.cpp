@@ -30,9 +30,9 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
     return out;
 }
 
-bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
+bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view tempPath) {
     std::string disk = ResolvePath(path);
-    std::string temp = disk + ".tmp~";
+    std::string temp = tempPath.empty() ? disk + ".tmp~" : ResolvePath(tempPath);
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

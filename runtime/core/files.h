@@ -14,8 +14,9 @@ constexpr size_t kMaxReadFileBytes = 256u * 1024 * 1024;
 
 std::optional<std::string> ReadWholeFile(std::string_view path);
 // Writes the bytes to a temporary file next to the target and renames it over the target, so a failed
-// write leaves the old file as it was.
-bool WriteFileAtomically(std::string_view path, std::string_view bytes);
+// write leaves the old file as it was. The temporary file is tempPath (a program path) when given, else the
+// target's name + ".tmp~".
+bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view tempPath = {});
 bool FileExists(std::string_view path);
 bool IsFolder(std::string_view path);
 bool DeleteFile(std::string_view path);

@@ -69,4 +69,18 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+char LowerCp1252(char c) {
+    auto b = static_cast<unsigned char>(c);
+    if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);  // Latin-1 capitals
+    return c;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerCp1252(a[i]) != LowerCp1252(b[i])) return false;
+    return true;
+}
+
 }  // namespace rt
