@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "runtime/core/text1252.h"
 
@@ -23,10 +24,13 @@ std::string& Folder() {
     return folder;
 }
 
+// Windows-1252 lower case: ASCII, the Latin-1 capitals and the four capitals among 0x8A..0x9F.
 char Lower(char c) {
     auto b = static_cast<unsigned char>(c);
     if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
-    if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);  // Latin-1 capitals
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
+    if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 0x10);
+    if (b == 0x9F) return static_cast<char>(0xFF);
     return c;
 }
 
@@ -73,9 +77,25 @@ bool Exists(const std::string& diskPath) {
     return ::stat(diskPath.c_str(), &st) == 0;
 }
 
+// The entry of a folder whose name equals comp (Windows-1252) ignoring case; of several, the smallest
+// name byte by byte, so the choice does not depend on the order of the directory.
+std::optional<std::string> FindIgnoringCase(const std::string& folder, std::string_view comp) {
+    std::optional<std::string> found;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return found;
+    while (dirent* e = ::readdir(dir)) {
+        std::string_view name = e->d_name;
+        if (EqualNoCase(Utf8ToCp1252(name), comp) && (!found || name < *found)) found = std::string(name);
+    }
+    ::closedir(dir);
+    return found;
+}
+
 }  // namespace
 
-const std::string& ProgramFolder() { return Folder(); }
+const std::string& ProgramFolder() {
+    return Folder();
+}
 
 void SetProgramFolderForTests(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -83,30 +103,23 @@ void SetProgramFolderForTests(std::string folder) {
 }
 
 std::string ResolvePath(std::string_view path) {
-    std::string p = Cp1252ToUtf8(path);
+    std::string p(path);
     std::replace(p.begin(), p.end(), '\\', '/');
-    std::string base = p.starts_with('/') ? std::string("/") : ProgramFolder();
-    std::string exact = p.starts_with('/') ? p : base + p;
+    bool absolute = p.starts_with('/');
+    std::string result = absolute ? std::string("/") : ProgramFolder();
+    std::string exact = result + Cp1252ToUtf8(absolute ? std::string_view(p).substr(1) : p);
     if (Exists(exact)) return exact;
     // Walk the components, matching each one ignoring case where the exact name is missing.
-    std::string result = base;
-    size_t pos = p.starts_with('/') ? 1 : 0;
+    size_t pos = absolute ? 1 : 0;
     while (pos <= p.size()) {
         size_t slash = p.find('/', pos);
-        std::string comp = p.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        std::string_view comp =
+            std::string_view(p).substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
         pos = slash == std::string::npos ? p.size() + 1 : slash + 1;
         if (comp.empty()) continue;
-        std::string candidate = result + comp;
+        std::string candidate = result + Cp1252ToUtf8(comp);
         if (comp != "." && comp != ".." && !Exists(candidate)) {
-            if (DIR* dir = ::opendir(result.empty() ? "." : result.c_str())) {
-                while (dirent* e = ::readdir(dir)) {
-                    if (EqualNoCase(e->d_name, comp)) {
-                        candidate = result + e->d_name;
-                        break;
-                    }
-                }
-                ::closedir(dir);
-            }
+            if (auto found = FindIgnoringCase(result, comp)) candidate = result + *found;
         }
         result = candidate;
         if (pos <= p.size()) result += '/';
@@ -126,8 +139,7 @@ std::vector<std::string> ListFolder(std::string_view folder, std::string_view pa
         struct stat st;
         std::string full = dirPath + (dirPath.ends_with('/') ? "" : "/") + name;
         if (::stat(full.c_str(), &st) != 0) continue;
-        bool isDir = S_ISDIR(st.st_mode);
-        if ((kind == ListKind::Folders) != isDir) continue;
+        if (kind == ListKind::Folders ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)) continue;
         std::string local = Utf8ToCp1252(name);
         if (Matches(local, want)) names.push_back(local);
     }
