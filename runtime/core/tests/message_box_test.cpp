@@ -44,8 +44,10 @@ TEST_F(MessageBoxTest, HeadlessBoxesAreTracedAndTakeTheAnswersInOrder) {
         BoxResult want;
     };
     const Case cases[] = {
-        {BoxButtons::YesNo, BoxResult::No},        {BoxButtons::OkCancel, BoxResult::Cancel},
-        {BoxButtons::YesNoCancel, BoxResult::Yes}, {BoxButtons::Ok, BoxResult::Ok},
+        {BoxButtons::YesNo, BoxResult::No},         // "no"
+        {BoxButtons::OkCancel, BoxResult::Cancel},  // "cancel"
+        {BoxButtons::YesNoCancel, BoxResult::No},   // "no"
+        {BoxButtons::Ok, BoxResult::Ok},            // "ok"
         {BoxButtons::Ok, BoxResult::Ok},            // "no" does not fit an OK box: its default
         {BoxButtons::YesNo, BoxResult::Yes},        // "cancel" does not fit: Yes
         {BoxButtons::OkCancel, BoxResult::Ok},      // "yes" does not fit: OK
