@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   fonts-liberation fonts-dejavu-core fontforge python3-fontforge
+  xdg-utils
   espeak-ng lame
 )
 missing=()

@@ -27,7 +27,9 @@ uint32_t RealMs() {
 
 }  // namespace
 
-uint32_t Millisecs() { return harness::Get().fast ? virtualMs.load() : RealMs(); }
+uint32_t Millisecs() {
+    return harness::Get().fast ? virtualMs.load() : RealMs();
+}
 
 void Wait(int32_t ms) {
     if (ms <= 0) return;
@@ -38,17 +40,18 @@ void Wait(int32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// The network threads poll too; letting them move the virtual clock would make FAST runs depend on timing.
 void PollWait(int32_t ms) {
-    if (ms <= 0) return;
-    if (harness::Get().fast) virtualMs += static_cast<uint32_t>(ms);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void ClockOnFlip() {
     if (harness::Get().fast) virtualMs += 25;
 }
 
-void SetFrameRate(int32_t fps) { frameRate = fps; }
+void SetFrameRate(int32_t fps) {
+    frameRate = fps;
+}
 
 void PaceFrame() {
     if (frameRate <= 0 || harness::Get().fast) return;

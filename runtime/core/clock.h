@@ -10,9 +10,10 @@ namespace rt {
 uint32_t Millisecs();
 // A fixed wait of the main thread (frame rate, 7, 30, 100, 1000 ms): returns at once under ZORVAK_FAST.
 void Wait(int32_t ms);
-// A wait for a network thread's flag: always real time, so the other thread can run.
+// A wait for a network thread's flag: always real time, so the other thread can run; it never moves the
+// virtual clock.
 void PollWait(int32_t ms);
-// Called by the screen after each flip: advances the virtual clock.
+// Called by the screen after each flip: advances the virtual clock (harness::CountFlip counts the flip).
 void ClockOnFlip();
 
 // Frame pacing: Flip waits until 1000 / fps ms have passed since the previous paced flip.

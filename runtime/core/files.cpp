@@ -56,10 +56,12 @@ bool IsFolder(std::string_view path) {
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool DeleteFile(std::string_view path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+bool DeleteFile(std::string_view path) {
+    return ::unlink(ResolvePath(path).c_str()) == 0;
+}
 
 bool MakeFolder(std::string_view path) {
-    return ::mkdir(ResolvePath(path).c_str(), 0755) == 0 || errno == EEXIST;
+    return ::mkdir(ResolvePath(path).c_str(), 0755) == 0 || (errno == EEXIST && IsFolder(path));
 }
 
 std::optional<uint64_t> FileSize(std::string_view path) {
@@ -91,8 +93,12 @@ std::optional<File> File::Open(std::string_view path, Mode mode) {
     std::string disk = ResolvePath(path);
     std::FILE* f = nullptr;
     switch (mode) {
-        case Mode::Read: f = std::fopen(disk.c_str(), "rb"); break;
-        case Mode::Write: f = std::fopen(disk.c_str(), "wb"); break;
+        case Mode::Read:
+            f = std::fopen(disk.c_str(), "rb");
+            break;
+        case Mode::Write:
+            f = std::fopen(disk.c_str(), "wb");
+            break;
         case Mode::ReadWrite:
             f = std::fopen(disk.c_str(), "r+b");
             if (!f) f = std::fopen(disk.c_str(), "w+b");
@@ -106,15 +112,24 @@ File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         Close();
         f_ = other.f_;
+        last_ = other.last_;
         other.f_ = nullptr;
     }
     return *this;
 }
 
-File::~File() { Close(); }
+File::~File() {
+    Close();
+}
+
+void File::Turn(Op next) {
+    if (last_ != Op::None && last_ != next) std::fseek(f_, 0, SEEK_CUR);
+    last_ = next;
+}
 
 bool File::Eof() {
     if (!f_) return true;
+    Turn(Op::Read);
     int c = std::fgetc(f_);
     if (c == EOF) return true;
     std::ungetc(c, f_);
@@ -124,6 +139,7 @@ bool File::Eof() {
 std::string File::ReadLine() {
     std::string line;
     if (!f_) return line;
+    Turn(Op::Read);
     int c;
     while ((c = std::fgetc(f_)) != EOF) {
         if (c == '\r') {
@@ -136,13 +152,21 @@ std::string File::ReadLine() {
     return line;
 }
 
-bool File::WriteLine(std::string_view line) { return WriteBytes(line) && WriteBytes("\r\n"); }
-
-bool File::WriteBytes(std::string_view bytes) {
-    return f_ && std::fwrite(bytes.data(), 1, bytes.size(), f_) == bytes.size();
+bool File::WriteLine(std::string_view line) {
+    return WriteBytes(line) && WriteBytes("\r\n");
 }
 
-size_t File::ReadBytes(void* out, size_t n) { return f_ ? std::fread(out, 1, n, f_) : 0; }
+bool File::WriteBytes(std::string_view bytes) {
+    if (!f_) return false;
+    Turn(Op::Write);
+    return std::fwrite(bytes.data(), 1, bytes.size(), f_) == bytes.size();
+}
+
+size_t File::ReadBytes(void* out, size_t n) {
+    if (!f_) return 0;
+    Turn(Op::Read);
+    return std::fread(out, 1, n, f_);
+}
 
 bool File::Close() {
     if (!f_) return true;

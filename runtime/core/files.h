@@ -20,45 +20,50 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::str
 bool FileExists(std::string_view path);
 bool IsFolder(std::string_view path);
 bool DeleteFile(std::string_view path);
+// True when the folder exists afterwards (also when it was there before).
 bool MakeFolder(std::string_view path);
 std::optional<uint64_t> FileSize(std::string_view path);
 
 // Reads lines from bytes: a line ends at CR, LF, a zero byte or the end; after a CR the next byte is
 // consumed as well. Lines keep their trailing blanks.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
     bool AtEnd() const { return pos_ >= bytes_.size(); }
     // The next line; an empty view at the end.
     std::string_view Next();
     size_t Position() const { return pos_; }
 
-private:
+  private:
     std::string_view bytes_;
     size_t pos_ = 0;
 };
 
 // An open file for line and byte access, closed by the destructor.
 class File {
-public:
+  public:
     enum class Mode { Read, Write, ReadWrite };  // Write creates or empties; ReadWrite creates when missing
     static std::optional<File> Open(std::string_view path, Mode mode);
-    File(File&& other) noexcept : f_(other.f_) { other.f_ = nullptr; }
+    File(File&& other) noexcept : f_(other.f_), last_(other.last_) { other.f_ = nullptr; }
     File& operator=(File&& other) noexcept;
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File();
 
     bool Eof();
-    std::string ReadLine();           // the line rules of LineReader
+    std::string ReadLine();                 // the line rules of LineReader
     bool WriteLine(std::string_view line);  // the text, then CR LF
     bool WriteBytes(std::string_view bytes);
     size_t ReadBytes(void* out, size_t n);
     bool Close();
 
-private:
+  private:
+    enum class Op { None, Read, Write };
     explicit File(std::FILE* f) : f_(f) {}
+    // C streams need a seek between reading and writing; this does it when the direction changes.
+    void Turn(Op next);
     std::FILE* f_ = nullptr;
+    Op last_ = Op::None;
 };
 
 }  // namespace rt

@@ -1,11 +1,15 @@
 #include "runtime/core/harness.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <mutex>
 
+#include "runtime/core/program_end.h"
 #include "runtime/core/text1252.h"
 
 namespace rt::harness {
@@ -46,25 +50,10 @@ std::vector<int32_t> ParseList(std::string_view s) {
     return out;
 }
 
-Settings FromEnvironment() {
-    Settings s;
-    s.headless = Env("ZORVAK_HEADLESS") == "1";
-    s.x11 = Env("ZORVAK_X11") == "1";
-    s.fast = Env("ZORVAK_FAST") == "1";
-    s.traceFile = Env("ZORVAK_TRACE");
-    s.answersFile = Env("ZORVAK_ANSWERS");
-    s.inputFile = Env("ZORVAK_INPUT");
-    if (auto v = ParseWhole(Env("ZORVAK_SEED")); v && *v >= 0 && *v <= UINT32_MAX) s.seed = static_cast<uint32_t>(*v);
-    if (auto v = ParseWhole(Env("ZORVAK_EXIT_AFTER")); v && *v > 0 && *v <= INT32_MAX)
-        s.exitAfter = static_cast<int32_t>(*v);
-    s.shotAt = ParseList(Env("ZORVAK_SHOT_AT"));
-    s.autostart = Env("ZORVAK_AUTOSTART");
-    s.saveAt = ParseList(Env("ZORVAK_SAVE_AT"));
-    if (auto v = ParseWhole(Env("ZORVAK_PORT")); v && *v > 0 && *v < 65536) s.port = static_cast<int32_t>(*v);
-    s.updateUrl = Env("ZORVAK_UPDATE_URL");
-    s.installerUrl = Env("ZORVAK_INSTALLER_URL");
-    s.forumUrl = Env("ZORVAK_FORUM_URL");
-    return s;
+bool Contains(const std::vector<int32_t>& v, int32_t n) {
+    for (int32_t x : v)
+        if (x == n) return true;
+    return false;
 }
 
 struct State {
@@ -84,19 +73,75 @@ State& S() {
 
 const Settings& Loaded(State& st) {
     if (!st.loaded) {
-        st.settings = FromEnvironment();
+        st.settings = ReadEnvironment();
         st.loaded = true;
     }
     return st.settings;
 }
 
-bool Contains(const std::vector<int32_t>& v, int32_t n) {
-    for (int32_t x : v)
-        if (x == n) return true;
-    return false;
+// Fields joined by tabs; inside a field a line feed is written as \n, a tab as a blank, a CR not at all.
+void AppendField(std::string& line, std::string_view utf8) {
+    for (char c : utf8) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\t')
+            line += ' ';
+        else if (c != '\r')
+            line += c;
+    }
+}
+
+void WriteTraceLine(std::initializer_list<std::string_view> fields, bool convert) {
+    State& st = S();
+    std::lock_guard lock(st.mutex);
+    const Settings& s = Loaded(st);
+    if (s.traceFile.empty()) return;
+    std::string line;
+    bool first = true;
+    for (std::string_view f : fields) {
+        if (!first) line += '\t';
+        first = false;
+        if (convert)
+            AppendField(line, Cp1252ToUtf8(f));
+        else
+            AppendField(line, f);
+    }
+    line += '\n';
+    // One write on an O_APPEND descriptor, so the lines of programs that share the file never mix.
+    int fd = ::open(s.traceFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    for (size_t done = 0; done < line.size();) {
+        ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
 }
 
 }  // namespace
+
+Settings ReadEnvironment() {
+    Settings s;
+    s.headless = Env("ZORVAK_HEADLESS") == "1";
+    s.x11 = Env("ZORVAK_X11") == "1";
+    s.fast = Env("ZORVAK_FAST") == "1";
+    s.traceFile = Env("ZORVAK_TRACE");
+    s.answersFile = Env("ZORVAK_ANSWERS");
+    s.inputFile = Env("ZORVAK_INPUT");
+    if (auto v = ParseWhole(Env("ZORVAK_SEED")); v && *v >= 0 && *v <= UINT32_MAX)
+        s.seed = static_cast<uint32_t>(*v);
+    if (auto v = ParseWhole(Env("ZORVAK_EXIT_AFTER")); v && *v > 0 && *v <= INT32_MAX)
+        s.exitAfter = static_cast<int32_t>(*v);
+    s.shotAt = ParseList(Env("ZORVAK_SHOT_AT"));
+    s.autostart = Env("ZORVAK_AUTOSTART");
+    s.saveAt = ParseList(Env("ZORVAK_SAVE_AT"));
+    if (auto v = ParseWhole(Env("ZORVAK_PORT")); v && *v > 0 && *v < 65536) s.port = static_cast<int32_t>(*v);
+    s.updateUrl = Env("ZORVAK_UPDATE_URL");
+    s.installerUrl = Env("ZORVAK_INSTALLER_URL");
+    s.forumUrl = Env("ZORVAK_FORUM_URL");
+    return s;
+}
 
 const Settings& Get() {
     State& st = S();
@@ -120,29 +165,15 @@ const std::vector<std::string>& ScriptOnlyVariables() {
     return names;
 }
 
-bool Tracing() { return !Get().traceFile.empty(); }
+bool Tracing() {
+    return !Get().traceFile.empty();
+}
 
 void Trace(std::initializer_list<std::string_view> fields) {
-    State& st = S();
-    std::lock_guard lock(st.mutex);
-    const Settings& s = Loaded(st);
-    if (s.traceFile.empty()) return;
-    std::string line;
-    bool first = true;
-    for (std::string_view f : fields) {
-        if (!first) line += '\t';
-        first = false;
-        for (char c : Cp1252ToUtf8(f)) {
-            if (c == '\n') line += "\\n";
-            else if (c == '\t') line += ' ';
-            else if (c != '\r') line += c;
-        }
-    }
-    line += '\n';
-    if (FILE* f = std::fopen(s.traceFile.c_str(), "ab")) {
-        std::fwrite(line.data(), 1, line.size(), f);
-        std::fclose(f);
-    }
+    WriteTraceLine(fields, true);
+}
+void TraceUtf8(std::initializer_list<std::string_view> fields) {
+    WriteTraceLine(fields, false);
 }
 
 std::optional<std::string> NextAnswer() {
@@ -156,7 +187,7 @@ std::optional<std::string> NextAnswer() {
             std::string line;
             while (std::getline(in, line)) {
                 while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-                if (!line.empty()) st.answers.push_back(line);
+                if (!line.empty()) st.answers.push_back(Utf8ToCp1252(line));
             }
         }
     }
@@ -178,8 +209,12 @@ int32_t FlipsDone() {
     return st.flips;
 }
 
-bool ShotWanted(int32_t flip) { return Contains(Get().shotAt, flip); }
-bool SaveWanted(int32_t gameFrame) { return Contains(Get().saveAt, gameFrame); }
+bool ShotWanted(int32_t flip) {
+    return Contains(Get().shotAt, flip);
+}
+bool SaveWanted(int32_t gameFrame) {
+    return Contains(Get().saveAt, gameFrame);
+}
 
 void SetExitHandler(std::function<void()> handler) {
     State& st = S();
@@ -195,7 +230,7 @@ void RequestExit() {
         handler = st.exitHandler;
     }
     if (handler) handler();
-    std::exit(0);
+    EndProcess(0);
 }
 
 }  // namespace rt::harness

@@ -1,6 +1,7 @@
 #include "runtime/core/message_box.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "runtime/core/harness.h"
 #include "runtime/core/text1252.h"
@@ -11,34 +12,46 @@ namespace {
 MessageBoxBackend backend = nullptr;
 
 BoxResult DefaultButton(BoxButtons buttons) {
-    return buttons == BoxButtons::YesNo || buttons == BoxButtons::YesNoCancel ? BoxResult::Yes : BoxResult::Ok;
+    return buttons == BoxButtons::YesNo || buttons == BoxButtons::YesNoCancel ? BoxResult::Yes
+                                                                              : BoxResult::Ok;
 }
 
 bool Offers(BoxButtons buttons, BoxResult r) {
     switch (buttons) {
-        case BoxButtons::Ok: return r == BoxResult::Ok;
-        case BoxButtons::OkCancel: return r == BoxResult::Ok || r == BoxResult::Cancel;
-        case BoxButtons::YesNo: return r == BoxResult::Yes || r == BoxResult::No;
-        case BoxButtons::YesNoCancel: return r == BoxResult::Yes || r == BoxResult::No || r == BoxResult::Cancel;
+        case BoxButtons::Ok:
+            return r == BoxResult::Ok;
+        case BoxButtons::OkCancel:
+            return r == BoxResult::Ok || r == BoxResult::Cancel;
+        case BoxButtons::YesNo:
+            return r == BoxResult::Yes || r == BoxResult::No;
+        case BoxButtons::YesNoCancel:
+            return r == BoxResult::Yes || r == BoxResult::No || r == BoxResult::Cancel;
     }
     return false;
 }
 
+std::optional<BoxResult> Parse(std::string_view answer) {
+    if (answer == "ok") return BoxResult::Ok;
+    if (answer == "yes") return BoxResult::Yes;
+    if (answer == "no") return BoxResult::No;
+    if (answer == "cancel") return BoxResult::Cancel;
+    return std::nullopt;
+}
+
 }  // namespace
 
-void SetMessageBoxBackend(MessageBoxBackend b) { backend = b; }
+void SetMessageBoxBackend(MessageBoxBackend b) {
+    backend = b;
+}
 
 BoxResult ShowMessageBox(std::string_view title, std::string_view text, BoxButtons buttons) {
     if (harness::Get().headless || !backend) {
         harness::Trace({"msgbox", title, text});
-        if (!harness::Get().headless) std::fprintf(stderr, "%s: %s\n", Cp1252ToUtf8(title).c_str(), Cp1252ToUtf8(text).c_str());
+        if (!harness::Get().headless)
+            std::fprintf(stderr, "%s: %s\n", Cp1252ToUtf8(title).c_str(), Cp1252ToUtf8(text).c_str());
         // Answers are taken in order; one that the box does not offer gives its default button.
         if (auto answer = harness::NextAnswer()) {
-            BoxResult r = *answer == "yes" ? BoxResult::Yes
-                          : *answer == "no" ? BoxResult::No
-                          : *answer == "cancel" ? BoxResult::Cancel
-                                                : BoxResult::Ok;
-            if (Offers(buttons, r)) return r;
+            if (auto r = Parse(*answer); r && Offers(buttons, *r)) return *r;
         }
         return DefaultButton(buttons);
     }

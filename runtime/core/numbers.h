@@ -11,7 +11,9 @@ int32_t Round(double v);
 int32_t Floor(double v);
 int32_t Ceil(double v);
 // Halving a whole number rounds toward minus infinity.
-constexpr int32_t Half(int32_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+constexpr int32_t Half(int32_t v) {
+    return v >> 1;
+}
 // A float to i32 conversion that truncates toward zero, guarded like Round.
 int32_t Truncate(double v);
 
@@ -26,8 +28,10 @@ float SqrtF(double v);
 // a brought into 0..359.
 int32_t NormalizeAngle(int64_t a);
 
-// One generator for the whole program. Random(n) is uniform in 0..n; n <= 0 gives 0.
+// One generator for the whole program. Random(n) is uniform in 0..n; n <= 0 gives 0 and draws nothing.
 void SeedRandom(uint32_t seed);
+// The start-up seed: ZORVAK_SEED when set, else the system's millisecond count (time since boot).
+void SeedRandomAtStart();
 int32_t Random(int32_t n);
 // Uniform in lo..hi (both included); hi < lo gives lo.
 int32_t RandomRange(int32_t lo, int32_t hi);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "runtime/core/text1252.h"
 
@@ -26,7 +27,8 @@ std::string& Folder() {
 bool LessNoCase(const std::string& a, const std::string& b) {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        auto x = static_cast<unsigned char>(LowerCp1252(a[i])), y = static_cast<unsigned char>(LowerCp1252(b[i]));
+        auto x = static_cast<unsigned char>(LowerCp1252(a[i])),
+             y = static_cast<unsigned char>(LowerCp1252(b[i]));
         if (x != y) return x < y;
     }
     if (a.size() != b.size()) return a.size() < b.size();
@@ -59,9 +61,25 @@ bool Exists(const std::string& diskPath) {
     return ::stat(diskPath.c_str(), &st) == 0;
 }
 
+// The entry of a folder whose name equals comp (Windows-1252) ignoring case; of several, the smallest
+// name byte by byte, so the choice does not depend on the order of the directory.
+std::optional<std::string> FindIgnoringCase(const std::string& folder, std::string_view comp) {
+    std::optional<std::string> found;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return found;
+    while (dirent* e = ::readdir(dir)) {
+        std::string_view name = e->d_name;
+        if (EqualNoCase(Utf8ToCp1252(name), comp) && (!found || name < *found)) found = std::string(name);
+    }
+    ::closedir(dir);
+    return found;
+}
+
 }  // namespace
 
-const std::string& ProgramFolder() { return Folder(); }
+const std::string& ProgramFolder() {
+    return Folder();
+}
 
 void SetProgramFolderForTests(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -69,30 +87,23 @@ void SetProgramFolderForTests(std::string folder) {
 }
 
 std::string ResolvePath(std::string_view path) {
-    std::string p = Cp1252ToUtf8(path);
+    std::string p(path);
     std::replace(p.begin(), p.end(), '\\', '/');
-    std::string base = p.starts_with('/') ? std::string("/") : ProgramFolder();
-    std::string exact = p.starts_with('/') ? p : base + p;
+    bool absolute = p.starts_with('/');
+    std::string result = absolute ? std::string("/") : ProgramFolder();
+    std::string exact = result + Cp1252ToUtf8(absolute ? std::string_view(p).substr(1) : p);
     if (Exists(exact)) return exact;
     // Walk the components, matching each one ignoring case where the exact name is missing.
-    std::string result = base;
-    size_t pos = p.starts_with('/') ? 1 : 0;
+    size_t pos = absolute ? 1 : 0;
     while (pos <= p.size()) {
         size_t slash = p.find('/', pos);
-        std::string comp = p.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        std::string_view comp =
+            std::string_view(p).substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
         pos = slash == std::string::npos ? p.size() + 1 : slash + 1;
         if (comp.empty()) continue;
-        std::string candidate = result + comp;
+        std::string candidate = result + Cp1252ToUtf8(comp);
         if (comp != "." && comp != ".." && !Exists(candidate)) {
-            if (DIR* dir = ::opendir(result.empty() ? "." : result.c_str())) {
-                while (dirent* e = ::readdir(dir)) {
-                    if (EqualNoCase(e->d_name, comp)) {
-                        candidate = result + e->d_name;
-                        break;
-                    }
-                }
-                ::closedir(dir);
-            }
+            if (auto found = FindIgnoringCase(result, comp)) candidate = result + *found;
         }
         result = candidate;
         if (pos <= p.size()) result += '/';
@@ -112,8 +123,7 @@ std::vector<std::string> ListFolder(std::string_view folder, std::string_view pa
         struct stat st;
         std::string full = dirPath + (dirPath.ends_with('/') ? "" : "/") + name;
         if (::stat(full.c_str(), &st) != 0) continue;
-        bool isDir = S_ISDIR(st.st_mode);
-        if ((kind == ListKind::Folders) != isDir) continue;
+        if (kind == ListKind::Folders ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)) continue;
         std::string local = Utf8ToCp1252(name);
         if (Matches(local, want)) names.push_back(local);
     }

@@ -12,13 +12,14 @@ const std::string& ProgramFolder();
 void SetProgramFolderForTests(std::string folder);
 
 // A program path (Windows-1252, '\' or '/' separators, relative to ProgramFolder unless absolute) as a path
-// on disk (UTF-8). Where no file has the exact name, each component is matched ignoring case; a component
-// that matches nothing is kept as written, so the result also names files that are about to be created.
+// on disk (UTF-8). Where no file has the exact name, each component is matched ignoring case (Windows-1252
+// letters; of several matches the smallest name byte by byte); a component that matches nothing is kept as
+// written, so the result also names files that are about to be created.
 std::string ResolvePath(std::string_view path);
 
 enum class ListKind { Files, Folders };
-// Names (Windows-1252) of the entries of a folder whose names match a pattern with '*' and '?' (ignoring
-// case), sorted by name ignoring case.
+// Names (Windows-1252) of the regular files or of the folders in a folder whose names match a pattern with
+// '*' and '?' (ignoring case), sorted by name ignoring case.
 std::vector<std::string> ListFolder(std::string_view folder, std::string_view pattern = "*",
                                     ListKind kind = ListKind::Files);
 

@@ -39,8 +39,10 @@ std::string Cp1252ToUtf8(std::string_view text) {
     out.reserve(text.size());
     for (char ch : text) {
         auto b = static_cast<uint8_t>(ch);
-        if (b >= 0x80 && b < 0xA0) AppendUtf8(out, kHigh[b - 0x80] ? kHigh[b - 0x80] : b);
-        else AppendUtf8(out, b);
+        if (b >= 0x80 && b < 0xA0)
+            AppendUtf8(out, kHigh[b - 0x80] ? kHigh[b - 0x80] : b);
+        else
+            AppendUtf8(out, b);
     }
     return out;
 }
@@ -58,6 +60,9 @@ std::string Utf8ToCp1252(std::string_view text) {
             if ((c >> 6) != 2) ok = false;
             cp = (cp << 6) | (c & 0x3F);
         }
+        // Overlong forms, surrogates and values beyond Unicode are malformed too (C0 80 must not become 0).
+        constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (ok && (cp < kSmallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
         if (!ok) {  // not UTF-8: keep the byte as Latin-1
             out += text[i];
             ++i;
@@ -72,7 +77,9 @@ std::string Utf8ToCp1252(std::string_view text) {
 char LowerCp1252(char c) {
     auto b = static_cast<unsigned char>(c);
     if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
-    if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);  // Latin-1 capitals
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);    // Latin-1 capitals
+    if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 0x10);  // Š Œ Ž
+    if (b == 0x9F) return static_cast<char>(0xFF);                                // Ÿ
     return c;
 }
 

@@ -1,0 +1,194 @@
+#include "runtime/core/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/core/paths.h"
+#include "runtime/core/tests/temp_folder.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines AllLines(std::string_view bytes) {
+    Lines out;
+    rt::LineReader r(bytes);
+    while (!r.AtEnd()) out.emplace_back(r.Next());
+    return out;
+}
+
+TEST(LineReader, EndsLinesAtCrLfNulAndTheEnd) {
+    struct Case {
+        std::string bytes;
+        Lines want;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb", {"a"}},  // after a CR the next byte goes too, whatever it is
+        {"a\r\rb", {"a", "b"}},
+        {"a\n\rb\n", {"a", "", ""}},   // LF CR: the CR ends an empty line and takes the "b"
+        {"a\n\r\nb", {"a", "", "b"}},  // LF CR LF
+        {std::string("a\0b\0", 4), {"a", "b"}},
+        {"a\r", {"a"}},  // CR at the very end
+        {"\r\n\r\n", {"", ""}},
+        {"\n\nx", {"", "", "x"}},
+        {"  blanks kept  \r\n\tand tabs\t", {"  blanks kept  ", "\tand tabs\t"}},
+        {"K\xE4se\r\n", {"K\xE4se"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AllLines(c.bytes), c.want) << c.bytes;
+}
+
+TEST(LineReader, NextAtTheEndGivesEmptyLinesAndPositionFollows) {
+    rt::LineReader r("ab\r\ncd");
+    EXPECT_EQ(r.Next(), "ab");
+    EXPECT_EQ(r.Position(), 4u);
+    EXPECT_EQ(r.Next(), "cd");
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(r.Next(), "");
+    EXPECT_EQ(r.Position(), 6u);
+}
+
+class FilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = rt::ProgramFolder();
+        rt::SetProgramFolderForTests(dir.Path());
+    }
+    void TearDown() override { rt::SetProgramFolderForTests(saved_); }
+
+    rt::testing::TempFolder dir;
+
+  private:
+    std::string saved_;
+};
+
+TEST_F(FilesTest, ReadWholeFileResolvesProgramPathsAndRefusesFolders) {
+    dir.Write("TXT/Geschichte.txt", std::string("a\0b", 3));
+    EXPECT_EQ(rt::ReadWholeFile("txt\\geschichte.TXT"), std::string("a\0b", 3));
+    EXPECT_EQ(rt::ReadWholeFile("TXT\\fehlt.txt"), std::nullopt);
+    EXPECT_EQ(rt::ReadWholeFile("TXT"), std::nullopt);
+    dir.Write("leer", "");
+    EXPECT_EQ(rt::ReadWholeFile("leer"), "");
+}
+
+TEST_F(FilesTest, WriteFileAtomicallyReplacesTheWholeFile) {
+    dir.Write("SAVE/a.sav", "old content that is longer");
+    EXPECT_TRUE(rt::WriteFileAtomically("save\\A.SAV", "new"));
+    EXPECT_EQ(dir.Read("SAVE/a.sav"), "new");
+    EXPECT_TRUE(rt::WriteFileAtomically("SAVE\\b.sav", "fresh"));
+    EXPECT_EQ(dir.Read("SAVE/b.sav"), "fresh");
+    EXPECT_FALSE(rt::FileExists("SAVE\\b.sav.tmp~"));
+}
+
+TEST_F(FilesTest, WriteFileAtomicallyLeavesTheOldFileWhenTheWriteFails) {
+    dir.Write("SAVE/a.sav", "old");
+    dir.MakeFolder("SAVE/a.sav.tmp~");  // the temporary file cannot be created
+    EXPECT_FALSE(rt::WriteFileAtomically("SAVE\\a.sav", "new"));
+    EXPECT_EQ(dir.Read("SAVE/a.sav"), "old");
+
+    dir.Write("SAVE/voll/x", "");  // the target is a folder that is not empty: the rename fails
+    EXPECT_FALSE(rt::WriteFileAtomically("SAVE\\voll", "new"));
+    EXPECT_TRUE(rt::IsFolder("SAVE\\voll"));
+    EXPECT_FALSE(rt::FileExists("SAVE\\voll.tmp~"));
+
+    EXPECT_FALSE(rt::WriteFileAtomically("FEHLT\\a.sav", "new"));  // no such folder
+}
+
+TEST_F(FilesTest, FileQueriesAndFolders) {
+    dir.Write("a.txt", "12345");
+    EXPECT_TRUE(rt::FileExists("A.TXT"));
+    EXPECT_FALSE(rt::IsFolder("a.txt"));
+    EXPECT_EQ(rt::FileSize("a.txt"), 5u);
+    EXPECT_EQ(rt::FileSize("fehlt"), std::nullopt);
+
+    EXPECT_TRUE(rt::MakeFolder("SAVE"));
+    EXPECT_TRUE(rt::MakeFolder("save"));  // there already
+    EXPECT_TRUE(rt::IsFolder("SAVE"));
+    EXPECT_FALSE(rt::FileExists("SAVE"));
+    EXPECT_EQ(rt::FileSize("SAVE"), std::nullopt);
+    EXPECT_FALSE(rt::MakeFolder("a.txt"));  // a file of that name is no folder
+
+    EXPECT_TRUE(rt::DeleteFile("a.txt"));
+    EXPECT_FALSE(rt::DeleteFile("a.txt"));
+    EXPECT_FALSE(rt::FileExists("a.txt"));
+}
+
+TEST_F(FilesTest, ReadWriteCreatesAMissingFileAndKeepsAnExistingOne) {
+    {
+        auto f = rt::File::Open("Installationsort.ini", rt::File::Mode::ReadWrite);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->Eof());
+        EXPECT_EQ(f->ReadLine(), "");
+    }
+    EXPECT_EQ(dir.Read("Installationsort.ini"), "");
+
+    dir.Write("Installationsort.ini", "/home/x/ZORVAK/\r\nrest");
+    auto f = rt::File::Open("installationsort.INI", rt::File::Mode::ReadWrite);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ReadLine(), "/home/x/ZORVAK/");
+    EXPECT_TRUE(f->Close());
+    EXPECT_EQ(dir.Read("Installationsort.ini"), "/home/x/ZORVAK/\r\nrest");
+}
+
+TEST_F(FilesTest, ReadWriteCanReadThenWriteThenReadAgain) {
+    dir.Write("f", "line1\r\nline2\r\n");
+    auto f = rt::File::Open("f", rt::File::Mode::ReadWrite);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ReadLine(), "line1");
+    EXPECT_TRUE(f->WriteBytes("LINE2"));
+    EXPECT_EQ(f->ReadLine(), "");
+    EXPECT_TRUE(f->Eof());
+    f->Close();
+    EXPECT_EQ(dir.Read("f"), "line1\r\nLINE2\r\n");
+}
+
+TEST_F(FilesTest, ModesReadAndWrite) {
+    EXPECT_FALSE(rt::File::Open("fehlt", rt::File::Mode::Read));
+    EXPECT_FALSE(rt::File::Open("FEHLT\\x", rt::File::Mode::ReadWrite));
+    {
+        auto w = rt::File::Open("out.txt", rt::File::Mode::Write);
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->WriteLine("eins"));
+        EXPECT_TRUE(w->WriteLine("K\xE4se "));
+        EXPECT_TRUE(w->WriteBytes(std::string("\0\1", 2)));
+    }
+    EXPECT_EQ(dir.Read("out.txt"), std::string("eins\r\nK\xE4se \r\n\0\1", 15));
+
+    auto r = rt::File::Open("OUT.TXT", rt::File::Mode::Read);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ReadLine(), "eins");
+    EXPECT_EQ(r->ReadLine(), "K\xE4se ");
+    EXPECT_EQ(r->ReadLine(), "");  // the zero byte ends an empty line
+    char rest[4] = {};
+    EXPECT_EQ(r->ReadBytes(rest, sizeof rest), 1u);
+    EXPECT_EQ(rest[0], '\1');
+    EXPECT_TRUE(r->Eof());
+    EXPECT_FALSE(r->WriteBytes("x"));  // opened for reading only
+
+    {
+        auto w = rt::File::Open("out.txt", rt::File::Mode::Write);  // Write empties
+        ASSERT_TRUE(w);
+    }
+    EXPECT_EQ(dir.Read("out.txt"), "");
+}
+
+TEST_F(FilesTest, AMovedFileOwnsTheStream) {
+    dir.Write("f", "a\nb\n");
+    auto f = rt::File::Open("f", rt::File::Mode::Read);
+    ASSERT_TRUE(f);
+    rt::File g = std::move(*f);
+    EXPECT_TRUE(f->Eof());
+    EXPECT_EQ(f->ReadLine(), "");
+    EXPECT_EQ(g.ReadLine(), "a");
+    g = std::move(*f);  // closes g's stream, takes the empty one
+    EXPECT_TRUE(g.Eof());
+    EXPECT_TRUE(g.Close());
+}
+
+}  // namespace
