@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   fonts-liberation fonts-dejavu-core fontforge python3-fontforge
-  espeak-ng lame
+  espeak-ng lame libmpg123-dev
 )
 missing=()
 for p in "${packages[@]}"; do
