@@ -1,8 +1,6 @@
 // Helpers of the tests that look at the sounds in the installation image.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
