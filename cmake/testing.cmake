@@ -6,6 +6,8 @@ function(zorvak_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  # One variable per property: the discovery script would split a list value into property names.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZORVAK_TEST_SOURCE=${CMAKE_SOURCE_DIR};ZORVAK_TEST_IMAGE=${ZORVAK_IMAGE}")
+    PROPERTIES ENVIRONMENT "ZORVAK_TEST_SOURCE=${CMAKE_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "ZORVAK_TEST_IMAGE=set:${ZORVAK_IMAGE}")
 endfunction()

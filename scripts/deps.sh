@@ -7,9 +7,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg-dev libfontconfig-dev libcurl4-openssl-dev
   qt6-base-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
-  fonts-liberation fonts-dejavu-core fontforge python3-fontforge
+  fonts-liberation fonts-dejavu-core fonts-dejavu-extra fontforge python3-fontforge
   xdg-utils
-  espeak-ng lame
+  espeak-ng lame libmpg123-dev
 )
 missing=()
 for p in "${packages[@]}"; do
