@@ -1,0 +1,16 @@
+// The item numbers that the world routines test by value.
+#pragma once
+
+#include <cstdint>
+
+namespace play {
+
+inline constexpr int32_t kWallPiece = 1000;  // + neighbour mask gives the piece's picture
+inline constexpr int32_t kResearchLab = 1400;
+
+// A guard tower keeps one number as a building under construction and as a finished unit.
+constexpr bool IsTowerType(double type) {
+    return type > 1050 && type < 1060;
+}
+
+}  // namespace play

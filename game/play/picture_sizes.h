@@ -1,0 +1,28 @@
+// Picture sizes by picture number, as far as the world needs them: a unit's or building's Width and
+// Height come from the picture of its Type. The graphics loader fills the table; numbers outside it
+// read as 0 x 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace play {
+
+struct PictureSize {
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+struct PictureSizeTable {
+    static constexpr int32_t kCount = 10000;  // every number of the picture catalogue
+    std::array<PictureSize, kCount> Sizes{};
+
+    void Set(int32_t number, int32_t width, int32_t height) {
+        if (number >= 0 && number < kCount) Sizes[number] = {width, height};
+    }
+    PictureSize Get(int32_t number) const {
+        return number >= 0 && number < kCount ? Sizes[number] : PictureSize{};
+    }
+};
+
+}  // namespace play

@@ -1,0 +1,68 @@
+// The world of one running game: lists, players, grids, statistics and the world scalars. It is big
+// (several megabytes), so create it on the heap: auto world = std::make_unique<play::World>();
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/play/grid.h"
+#include "game/play/path_strings.h"
+#include "game/play/picture_sizes.h"
+#include "game/play/player_record.h"
+#include "game/play/records.h"
+#include "runtime/core/record_list.h"
+
+namespace play {
+
+inline constexpr int32_t kPlayerRecords = 8;  // 1 to 6 belong to players
+inline constexpr int32_t kStatsPlayers = 7;
+inline constexpr int32_t kStatsSamples = 10001;
+inline constexpr int32_t kWindAngles = 42;
+inline constexpr int32_t kMissionLines = 202;  // the last entry stays empty
+
+struct World {
+    rt::RecordList<UnitRecord> Units;
+    rt::RecordList<BuildingRecord> Buildings;
+    rt::RecordList<ShotRecord> Shots;
+    rt::RecordList<FloorPlateRecord> FloorPlates;
+    rt::RecordList<DecorationRecord> Decorations;
+    rt::RecordList<SandstormRecord> Sandstorms;
+    rt::RecordList<OrderMarkerRecord> OrderMarkers;
+    rt::RecordList<EffectRecord> Effects;
+    rt::RecordList<PathCacheEntry> PathCache;
+    rt::RecordList<InfoMessageRecord> InfoMessages;
+
+    std::array<PlayerRecord, kPlayerRecords> Players{};
+
+    Grid<int32_t> TerrainGrid;   // TerrainKind as its colour value, 0 where the map has no cell
+    Grid<int32_t> ObstacleGrid;  // -1 blocked, 0 free
+    Grid<int32_t> PathState;     // -1 blocked or outside, 0 free, 1 expanded, 2 frontier, 3 reached this wave
+    PathStringGrid PathStrings;
+    Grid<int32_t> FogGrid;   // 1 never seen, 0 seen now, -1 seen before
+    Grid<int32_t> WallGrid;  // 1 where a wall piece stands
+
+    std::array<std::array<StatSample, kStatsSamples>, kStatsPlayers> StatsHistory{};
+    int32_t StatsSampleIndex = 0;
+    std::array<int32_t, kWindAngles> WindAngles{};
+
+    int32_t MapWidth = 0;  // the map file's X + 1
+    int32_t MapHeight = 0;
+    int32_t PlayerCount = 0;
+    int32_t LocalPlayer = 0;
+    int32_t NextObjectId = 0;
+    int32_t GameTime = 0;
+    int32_t DayClock = 0;
+    int32_t Hour = 0;
+    int32_t MissionFlag = 0;
+    int32_t MapIndex = 0;
+    std::string MissionTaskText;
+    std::array<std::string, kMissionLines> MissionLines;
+
+    // Set when this frame's one path search has run.
+    bool PathSearchDone = false;
+
+    PictureSizeTable PictureSizes;
+};
+
+}  // namespace play
