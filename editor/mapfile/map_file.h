@@ -21,8 +21,10 @@ constexpr size_t kMaxTextLines = 10000;
 constexpr size_t kMaxObjectLines = 10000;
 
 // One object line: the texts of its five fields without the blanks on their left, as the editor's list
-// shows them. A line of the object block that holds no object (an empty line, or 25 blanks) is kept with
-// five empty fields: it places nothing, but it counts toward the object numbers of the lines after it.
+// shows them. They are the file's text, unchecked: a reader takes their numbers (rt::ParseDecimal) and
+// checks the ranges before use. A line of the object block that holds no object (an empty line, or 25
+// blanks) is kept with five empty fields: it places nothing, but it counts toward the object numbers of
+// the lines after it.
 struct MapObjectLine {
     std::string ItemId, X, Y, Player, Delay;
     bool operator==(const MapObjectLine&) const = default;

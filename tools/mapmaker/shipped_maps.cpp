@@ -171,7 +171,7 @@ MapFile Felsenring() {
 
     MapFile m = Map(kSize);
     for (int32_t p = 1; p <= 3; ++p) StartForces(m, p, starts[p - 1]);
-    return Finish(g, "Erobere das Spicebecken im Felsenring und vernichte beide Gegner.",
+    return Finish(g, "Sichere das Spicebecken und vernichte beide Gegner.",
                   {"Ein Ring aus Fels umschlie\xDFt das reichste Spicebecken der Gegend.",
                    "Drei schmale Durchl\xE4sse f\xFChren hinein - einer vor jeder Basis."},
                   LastOneStanding(3, 10000), std::move(m));
@@ -195,7 +195,7 @@ MapFile Spicefelder() {
 
     MapFile m = Map(kSize);
     for (int32_t p = 1; p <= 4; ++p) StartForces(m, p, Turned(p1, kSize, p - 1));
-    return Finish(g, "Sichere dir die Spicefelder der Mitte und vernichte alle drei Gegner.",
+    return Finish(g, "Halte die Spicefelder und vernichte alle drei Gegner.",
                   {"Vier H\xE4user, ein Tal voller Spice.",
                    "Felsgrate sch\xFCtzen die Mitte; dazwischen bleiben breite L\xFC"
                    "cken."},
@@ -242,9 +242,7 @@ MapFile Landung() {
     AddObject(m, kInfantry, 39, 19, 2);
     AddObject(m, kInfantry, 43, 15, 2);
 
-    return Finish(g,
-                  "Baue deine Basis aus und vernichte den Feind im Norden - verliere weder Fabrik noch "
-                  "Verbrennungsanlage!",
+    return Finish(g, "Besiege den Feind, halte Fabrik und Verbrennungsanlage!",
                   {"Die Landung ist gegl\xFC"
                    "ckt: eine Fabrik, eine Verbrennungsanlage und zwei Solarzellen "
                    "stehen.",
@@ -305,14 +303,13 @@ MapFile Vorposten() {
     AddObject(m, kInfantry, 47, 49, 2);
     AddObject(m, kBazooka, 51, 44, 2);
 
-    return Finish(
-        g, "Erobere mit deinen Pionieren die Radarzentrale in der Felsenfestung - zerst\xF6re sie nicht!",
-        {"Mitten im Tal liegt ein Vorposten des Feindes, umgeben von einem Felsring.",
-         "Seine Radarzentrale sieht jede unserer Bewegungen.",
-         "Wir brauchen sie unversehrt: schickt die Pioniere."},
-        {{1, kHumanMask, 8000, Take(radar), AnyOf({Delete(1), Kill(radar)})},
-         {2, kComputerMask, 10000, Delete(1), Delete(2)}},
-        std::move(m));
+    return Finish(g, "Erobere die Radarzentrale mit Pionieren - unversehrt!",
+                  {"Mitten im Tal liegt ein Vorposten des Feindes, umgeben von einem Felsring.",
+                   "Seine Radarzentrale sieht jede unserer Bewegungen.",
+                   "Wir brauchen sie unversehrt: schickt die Pioniere."},
+                  {{1, kHumanMask, 8000, Take(radar), AnyOf({Delete(1), Kill(radar)})},
+                   {2, kComputerMask, 10000, Delete(1), Delete(2)}},
+                  std::move(m));
 }
 
 // Three houses, one spice valley: harvest and keep the money.
@@ -353,15 +350,13 @@ MapFile Spicekrieg() {
         AddObject(m, kMgSpeeder, s.x + 3, s.y + 3, player);
     }
 
-    return Finish(
-        g,
-        "Ernte 20000 Spice und halte 15000 Credits in der Kasse - die Nachbarn wollen das Spice f\xFCr sich.",
-        {"Drei H\xE4user streiten um ein einziges Spicetal.",
-         "Wer am meisten erntet, entscheidet den Krieg."},
-        {{1, kHumanMask, 10000, AllOf({Collect(20000), Money(15000)}), Delete(1)},
-         {2, kComputerMask, 12000, Delete(1), Delete(2)},
-         {3, kComputerMask, 12000, Delete(1), Delete(3)}},
-        std::move(m));
+    return Finish(g, "Ernte 20000 Spice und halte 15000 Credits in der Kasse.",
+                  {"Drei H\xE4user streiten um ein einziges Spicetal.",
+                   "Wer am meisten erntet, entscheidet den Krieg."},
+                  {{1, kHumanMask, 10000, AllOf({Collect(20000), Money(15000)}), Delete(1)},
+                   {2, kComputerMask, 12000, Delete(1), Delete(2)},
+                   {3, kComputerMask, 12000, Delete(1), Delete(3)}},
+                  std::move(m));
 }
 
 // Two enemies in the east whose reinforcements arrive over the hours; destroy their factories first.
@@ -430,9 +425,7 @@ MapFile Sandsturm() {
         AddObject(m, kRocketQuad, 95 + 3 * wave, 87, 3, 7 + 6 * wave);
     }
 
-    return Finish(g,
-                  "Zerst\xF6re die Panzer-Fabrik und die Quad-Fabrik der Gegner, bevor ihre Verst\xE4rkung "
-                  "eintrifft - sch\xFCtze dein Forschungslabor!",
+    return Finish(g, "Zerst\xF6re Panzer- und Quad-Fabrik, sch\xFCtze dein Labor!",
                   {"Ein Sandsturm zieht \xFC"
                    "ber die W\xFCste.",
                    "Im Schutz des Sturms f\xFChren beide Gegner alle paar Stunden neue Truppen heran.",
@@ -493,7 +486,7 @@ MapFile Endkampf() {
         ++player;
     }
 
-    return Finish(g, "Vernichte alle drei gegnerischen H\xE4user - es ist der letzte Kampf um den Planeten.",
+    return Finish(g, "Vernichte alle drei gegnerischen H\xE4user!",
                   {"Drei H\xE4user haben sich um das Felsmassiv in der Mitte verschanzt.",
                    "Um den Fels liegt das letzte gro\xDF"
                    "e Spicevorkommen des Planeten.",
