@@ -209,7 +209,7 @@ TEST(ShippedMaps, EveryMapReadsBackWhollyAndPassesTheChecks) {
         EXPECT_LE(players, 4);
         ASSERT_EQ(m.TaskText.size(), 1u);
         EXPECT_FALSE(m.TaskText[0].empty());
-        // The ticker shows "AUFGABE: " and the task within the map view's 64 cells.
+        // The ticker shows "AUFGABE: " and the task on one line, well within the map view's 80 cells.
         EXPECT_LE(m.TaskText[0].size(), 55u);
     }
 }
