@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/shell/scrambled_text.h"
+#include "runtime/core/decimal.h"
 #include "runtime/core/files.h"
 #include "runtime/core/numbers.h"
 
@@ -132,7 +133,7 @@ int32_t FitNumber(const Entry& e, int32_t value, int32_t fallback) {
 
 // The stored square of the mission number; no number or a negative one gives the default.
 int32_t MissionFromStored(std::string_view stored, int32_t fallback) {
-    std::optional<int32_t> square = rt::ParsePreferenceNumber(UnscrambleText(stored));
+    std::optional<int32_t> square = rt::ParseLeadingDecimal(UnscrambleText(stored));
     if (!square || *square < 0) return fallback;
     return std::clamp(rt::Round(std::sqrt(static_cast<double>(*square))), 1, 3);
 }

@@ -17,20 +17,23 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-int32_t ParseDecimal(std::string_view text) {
-    text = TrimBlanks(text);
+std::optional<int32_t> ParseLeadingDecimal(std::string_view text) {
     bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
-    int64_t value = 0;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
     constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    int64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') break;
         value = value * 10 + (c - '0');
         if (value > kLimit) value = kLimit;
     }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(value);
+    if (negative) return static_cast<int32_t>(-value);
+    return static_cast<int32_t>(value == kLimit ? kLimit - 1 : value);
+}
+
+int32_t ParseDecimal(std::string_view text) {
+    return ParseLeadingDecimal(TrimBlanks(text)).value_or(0);
 }
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include "runtime/core/preference_file.h"
 
+#include "runtime/core/decimal.h"
+
 #include <limits>
 
 #include "runtime/core/files.h"
@@ -32,21 +34,6 @@ std::optional<std::string_view> KeyValue(std::string_view line, std::string_view
 
 }  // namespace
 
-std::optional<int32_t> ParsePreferenceNumber(std::string_view text) {
-    size_t pos = 0;
-    bool negative = !text.empty() && text[0] == '-';
-    if (negative) pos = 1;
-    if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return std::nullopt;
-    constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    int64_t value = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        value = value * 10 + (text[pos] - '0');
-        if (value > kLimit) value = kLimit;
-    }
-    if (negative) return static_cast<int32_t>(-value);
-    return static_cast<int32_t>(value == kLimit ? kLimit - 1 : value);
-}
-
 PreferenceFile::PreferenceFile(std::string_view bytes) {
     LineReader reader(bytes);
     while (!reader.AtEnd()) lines_.emplace_back(reader.Next());
@@ -76,7 +63,7 @@ std::string PreferenceFile::ReadText(std::string_view group, std::string_view ke
 int32_t PreferenceFile::ReadNumber(std::string_view group, std::string_view key, int32_t fallback) const {
     std::optional<std::string_view> value = Find(group, key);
     if (!value) return fallback;
-    return ParsePreferenceNumber(*value).value_or(0);
+    return ParseLeadingDecimal(*value).value_or(0);
 }
 
 void PreferenceWriter::Group(std::string_view name) {

@@ -10,10 +10,6 @@
 
 namespace rt {
 
-// The number a value holds: decimal digits with an optional leading "-", read up to the first other
-// character. Nothing when no digit leads; numbers beyond the i32 range are clamped to it.
-std::optional<int32_t> ParsePreferenceNumber(std::string_view text);
-
 class PreferenceFile {
   public:
     PreferenceFile() = default;  // no lines: every lookup misses

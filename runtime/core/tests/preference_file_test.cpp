@@ -1,4 +1,5 @@
 #include "runtime/core/preference_file.h"
+#include "runtime/core/decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST(PreferenceFile, NumbersAreDecimalWithAnOptionalMinus) {
         {"-2147483648", -2147483647 - 1},
         {"-99999999999999999999999", -2147483647 - 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(rt::ParsePreferenceNumber(c.text), c.value) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(rt::ParseLeadingDecimal(c.text), c.value) << c.text;
 
     PreferenceFile f("[G]\nA = 12\nB = abc\n");
     EXPECT_EQ(f.ReadNumber("G", "A", 5), 12);
