@@ -146,8 +146,8 @@ std::vector<uint8_t> EncodeBmp24(const Image& img) {
     Put16(o, 24);
     Put32(o, 0);
     Put32(o, dataSize);
-    Put32(o, 2835);  // 72 dpi
-    Put32(o, 2835);
+    Put32(o, 0);  // no resolution, like the game's screenshots
+    Put32(o, 0);
     Put32(o, 0);
     Put32(o, 0);
     size_t rowStart = o.size();
