@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/core/harness.h"
 #include "runtime/core/paths.h"
 #include "runtime/media/font_atlas.h"
 #include "runtime/media/font_files.h"
@@ -84,7 +83,7 @@ class SdlScreen final : public Screen {
 
   private:
     bool DoOpen(int32_t width, int32_t height, ScreenKind kind) override {
-        const bool fullScreen = kind == ScreenKind::FullScreen && !harness::Get().headless;
+        const bool fullScreen = kind == ScreenKind::FullScreen;
         window_ = SDL_CreateWindow("ZORVAK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_OPENGL | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!window_) return false;
@@ -95,17 +94,22 @@ class SdlScreen final : public Screen {
                 SDL_CreateRenderer(window_, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
             if (renderer_) break;
         }
-        if (renderer_)
-            frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                                       height);
-        // The back end must take every blend mode the game uses.
-        bool ready = frame_ && SDL_RenderSetLogicalSize(renderer_, width, height) == 0;
-        for (SDL_BlendMode mode : blends_) ready = ready && SDL_SetTextureBlendMode(frame_, mode) == 0;
-        if (!ready || SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE) != 0 ||
-            SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear) != 0 ||
-            SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        if (!renderer_ || !TakesEveryBlendMode()) {
             DoClose();
             return false;
+        }
+        // A full screen larger than the game's is drawn at the game's size and scaled when shown.
+        int outWidth = 0, outHeight = 0;
+        SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+        if (outWidth != width || outHeight != height) {
+            frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                                       height);
+            if (!frame_ || SDL_RenderSetLogicalSize(renderer_, width, height) != 0 ||
+                SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear) != 0 ||
+                SDL_SetRenderTarget(renderer_, frame_) != 0) {
+                DoClose();
+                return false;
+            }
         }
         SDL_ShowCursor(SDL_DISABLE);
         DoClearScreen({});
@@ -133,13 +137,26 @@ class SdlScreen final : public Screen {
         SDL_RenderClear(renderer_);
     }
 
+    bool TakesEveryBlendMode() {
+        SDL_Texture* probe =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        bool all = probe && SDL_SetTextureBlendMode(probe, opaque_) == 0;
+        for (SDL_BlendMode mode : blends_) all = all && SDL_SetTextureBlendMode(probe, mode) == 0;
+        if (probe) SDL_DestroyTexture(probe);
+        return all;
+    }
+
     void DoPresent() override {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        SDL_SetRenderTarget(renderer_, frame_);
+        if (frame_) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+            SDL_RenderPresent(renderer_);
+            SDL_SetRenderTarget(renderer_, frame_);
+        } else {
+            SDL_RenderPresent(renderer_);
+        }
         // Keeps the window answering while nothing polls the input; the events wait in SDL's queue.
         SDL_PumpEvents();
     }
@@ -340,7 +357,7 @@ class SdlScreen final : public Screen {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;       // the back buffer
+    SDL_Texture* frame_ = nullptr;       // the back buffer when the window is larger than the screen
     std::vector<TextureSlot> textures_;  // by picture number
     std::vector<uint32_t> staging_;
     std::array<SDL_BlendMode, kBlendModeCount> blends_{};

@@ -29,62 +29,58 @@ constexpr Rgb kWhite{255, 255, 255};
            << "," << int{want.g} << "," << int{want.b} << ")";
 }
 
-class SdlScreenTest : public ::testing::Test {
+// Headless, the desktop is 1024 x 768: the full screen of 64 x 64 draws into a back buffer of its own size,
+// the window straight into the window.
+class SdlScreenTest : public ::testing::TestWithParam<ScreenKind> {
   protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         harness::Settings settings;
         settings.headless = true;
         harness::SetForTests(settings);
-        screen_ = CreateSdlScreen().release();
-        ASSERT_NE(screen_, nullptr);
-        ASSERT_TRUE(screen_->Open(64, 64, 32, ScreenKind::FullScreen));
-    }
-    static void TearDownTestSuite() {
-        delete screen_;
-        screen_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_NE(screen_, nullptr);
-        screen.SetDrawTarget(kScreenTarget);
-        screen.SetFiltering(false);
-        screen.Begin3DFrame();
-        screen.ClearScreen(kBlack);
+        owned = CreateSdlScreen();
+        screen = owned.get();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->Open(64, 64, 32, GetParam()));
+        screen->ClearScreen(kBlack);
     }
 
     // A picture of the given pixels, rows top-down, with black as its transparent colour.
     void MakePicture(int32_t n, int32_t w, std::initializer_list<Rgb> pixels) {
         const auto h = static_cast<int32_t>(pixels.size()) / w;
-        ASSERT_TRUE(screen.CreatePicture(n, w, h));
-        Image& image = *screen.EditPicture(n);
+        ASSERT_TRUE(screen->CreatePicture(n, w, h));
+        Image& image = *screen->EditPicture(n);
         std::transform(pixels.begin(), pixels.end(), image.pixels.begin(), ToArgb);
-        screen.CreateSprite3D(n);
+        screen->CreateSprite3D(n);
     }
 
-    Rgb At(int32_t x, int32_t y) { return RgbOf(screen.ReadScreen().At(x, y)); }
+    Rgb At(int32_t x, int32_t y) { return RgbOf(screen->ReadScreen().At(x, y)); }
 
-    static Screen* screen_;
-    Screen& screen = *screen_;
+    std::unique_ptr<Screen> owned;
+    Screen* screen = nullptr;
 };
 
-Screen* SdlScreenTest::screen_ = nullptr;
+INSTANTIATE_TEST_SUITE_P(BothWays, SdlScreenTest,
+                         ::testing::Values(ScreenKind::FullScreen, ScreenKind::Window), [](const auto& info) {
+                             return info.param == ScreenKind::Window ? "Window" : "FullScreen";
+                         });
 
-TEST_F(SdlScreenTest, ReadsBackTheWholeScreen) {
-    screen.ClearScreen({10, 20, 30});
-    const Image shot = screen.ReadScreen();
+TEST_P(SdlScreenTest, ReadsBackTheWholeScreen) {
+    screen->ClearScreen({10, 20, 30});
+    const Image shot = screen->ReadScreen();
     ASSERT_EQ(shot.width, 64);
     ASSERT_EQ(shot.height, 64);
     EXPECT_EQ(shot.At(0, 0), Argb(10, 20, 30));
     EXPECT_EQ(shot.At(63, 63), Argb(10, 20, 30));
-    screen.FillRect({60, 61, 10, 10}, kGreen);
+    screen->FillRect({60, 61, 10, 10}, kGreen);
     EXPECT_EQ(At(63, 63), kGreen);
     EXPECT_EQ(At(59, 63), (Rgb{10, 20, 30}));
 }
 
-TEST_F(SdlScreenTest, TwoDDrawingLeavesOutTheColourKeyUnlessOpaque) {
-    screen.FillRect({0, 0, 64, 64}, kBlue);
+TEST_P(SdlScreenTest, TwoDDrawingLeavesOutTheColourKeyUnlessOpaque) {
+    screen->FillRect({0, 0, 64, 64}, kBlue);
     MakePicture(1, 2, {kBlack, kRed});
-    screen.DrawPicture(1, 10, 10, Transparency::ColourKey);
-    screen.DrawPicture(1, 10, 20, Transparency::Opaque);
+    screen->DrawPicture(1, 10, 10, Transparency::ColourKey);
+    screen->DrawPicture(1, 10, 20, Transparency::Opaque);
     EXPECT_EQ(At(10, 10), kBlue);
     EXPECT_EQ(At(11, 10), kRed);
     EXPECT_EQ(At(10, 20), kBlack);
@@ -92,10 +88,10 @@ TEST_F(SdlScreenTest, TwoDDrawingLeavesOutTheColourKeyUnlessOpaque) {
     EXPECT_EQ(At(12, 20), kBlue);
 }
 
-TEST_F(SdlScreenTest, APartIsClippedToThePicture) {
+TEST_P(SdlScreenTest, APartIsClippedToThePicture) {
     MakePicture(2, 4, {kRed, kGreen, kBlue, kWhite});
-    screen.DrawPicturePart(2, 0, 0, {1, 0, 2, 1}, Transparency::Opaque);
-    screen.DrawPicturePart(2, 5, 5, {-1, 0, 3, 9}, Transparency::Opaque);
+    screen->DrawPicturePart(2, 0, 0, {1, 0, 2, 1}, Transparency::Opaque);
+    screen->DrawPicturePart(2, 5, 5, {-1, 0, 3, 9}, Transparency::Opaque);
     EXPECT_EQ(At(0, 0), kGreen);
     EXPECT_EQ(At(1, 0), kBlue);
     EXPECT_EQ(At(2, 0), kBlack);
@@ -106,36 +102,36 @@ TEST_F(SdlScreenTest, APartIsClippedToThePicture) {
     EXPECT_EQ(At(6, 6), kBlack);
 }
 
-TEST_F(SdlScreenTest, TwoDDrawingIsNeverFiltered) {
+TEST_P(SdlScreenTest, TwoDDrawingIsNeverFiltered) {
     MakePicture(3, 3, {kRed, kWhite, kBlue});
-    screen.SetFiltering(true);
-    screen.DrawPicture(3, 20, 20, Transparency::Opaque);
+    screen->SetFiltering(true);
+    screen->DrawPicture(3, 20, 20, Transparency::Opaque);
     EXPECT_EQ(At(20, 20), kRed);
     EXPECT_EQ(At(21, 20), kWhite);
     EXPECT_EQ(At(22, 20), kBlue);
 }
 
-TEST_F(SdlScreenTest, EditsAndKeyChangesShowAtTheNextDraw) {
+TEST_P(SdlScreenTest, EditsAndKeyChangesShowAtTheNextDraw) {
     MakePicture(4, 2, {kRed, kRed});
-    screen.DrawPicture(4, 0, 0, Transparency::ColourKey);
-    screen.EditPicture(4)->At(1, 0) = ToArgb(kGreen);
-    screen.DrawPicture(4, 0, 1, Transparency::ColourKey);
-    screen.SetPictureKey(4, kRed);
-    screen.FillRect({0, 2, 2, 1}, kBlue);
-    screen.DrawPicture(4, 0, 2, Transparency::ColourKey);
+    screen->DrawPicture(4, 0, 0, Transparency::ColourKey);
+    screen->EditPicture(4)->At(1, 0) = ToArgb(kGreen);
+    screen->DrawPicture(4, 0, 1, Transparency::ColourKey);
+    screen->SetPictureKey(4, kRed);
+    screen->FillRect({0, 2, 2, 1}, kBlue);
+    screen->DrawPicture(4, 0, 2, Transparency::ColourKey);
     EXPECT_EQ(At(1, 0), kRed);
     EXPECT_EQ(At(1, 1), kGreen);
     EXPECT_EQ(At(0, 2), kBlue);
     EXPECT_EQ(At(1, 2), kGreen);
 }
 
-TEST_F(SdlScreenTest, SpriteAlphaRunsFromTransparentToOpaque) {
+TEST_P(SdlScreenTest, SpriteAlphaRunsFromTransparentToOpaque) {
     MakePicture(5, 1, {kWhite});
-    screen.SetSprite3DSize(5, 4, 4);
-    screen.DrawSprite3D(5, 0, 0, 255);
-    screen.DrawSprite3D(5, 10, 0, 0);
-    screen.DrawSprite3D(5, 20, 0, 128);
-    screen.DrawSprite3D(5, 30, 0, 999);
+    screen->SetSprite3DSize(5, 4, 4);
+    screen->DrawSprite3D(5, 0, 0, 255);
+    screen->DrawSprite3D(5, 10, 0, 0);
+    screen->DrawSprite3D(5, 20, 0, 128);
+    screen->DrawSprite3D(5, 30, 0, 999);
     EXPECT_EQ(At(3, 3), kWhite);
     EXPECT_EQ(At(4, 4), kBlack);
     EXPECT_EQ(At(11, 1), kBlack);
@@ -143,16 +139,16 @@ TEST_F(SdlScreenTest, SpriteAlphaRunsFromTransparentToOpaque) {
     EXPECT_EQ(At(31, 1), kWhite);
 }
 
-TEST_F(SdlScreenTest, SpritesLeaveOutTheColourKey) {
+TEST_P(SdlScreenTest, SpritesLeaveOutTheColourKey) {
     MakePicture(6, 2, {kBlack, kRed});
-    screen.FillRect({0, 0, 64, 64}, kBlue);
-    screen.SetSprite3DSize(6, 8, 4);
-    screen.DrawSprite3D(6, 0, 0, 255);
+    screen->FillRect({0, 0, 64, 64}, kBlue);
+    screen->SetSprite3DSize(6, 8, 4);
+    screen->DrawSprite3D(6, 0, 0, 255);
     EXPECT_EQ(At(1, 1), kBlue);
     EXPECT_EQ(At(6, 1), kRed);
 }
 
-TEST_F(SdlScreenTest, EachBlendPairGivesItsScreenEffect) {
+TEST_P(SdlScreenTest, EachBlendPairGivesItsScreenEffect) {
     struct Case {
         BlendMode mode;
         Rgb below, sprite;
@@ -178,13 +174,13 @@ TEST_F(SdlScreenTest, EachBlendPairGivesItsScreenEffect) {
     };
     int32_t n = 10;
     for (const Case& c : cases) {
-        screen.Begin3DFrame();
-        screen.FillRect({0, 0, 8, 8}, c.below);
+        screen->Begin3DFrame();
+        screen->FillRect({0, 0, 8, 8}, c.below);
         MakePicture(n, 1, {c.sprite});
-        screen.SetSprite3DSize(n, 8, 8);
-        screen.SetBlendMode(c.mode);
-        screen.DrawSprite3D(n, 0, 0, c.alpha);
-        screen.End3DFrame();
+        screen->SetSprite3DSize(n, 8, 8);
+        screen->SetBlendMode(c.mode);
+        screen->DrawSprite3D(n, 0, 0, c.alpha);
+        screen->End3DFrame();
         EXPECT_TRUE(Near(At(4, 4), c.result)) << "blend " << static_cast<int>(c.mode) << " alpha " << c.alpha;
         ++n;
     }
@@ -192,28 +188,28 @@ TEST_F(SdlScreenTest, EachBlendPairGivesItsScreenEffect) {
 
 // With the screen's alpha at 255, "inverse destination alpha" is nothing: a white sprite at alpha 0 must
 // leave the screen as it was after any mix of draws before it.
-TEST_F(SdlScreenTest, TheScreensAlphaStays255) {
+TEST_P(SdlScreenTest, TheScreensAlphaStays255) {
     MakePicture(30, 1, {kWhite});
-    screen.SetSprite3DSize(30, 8, 8);
-    screen.FillRect({0, 0, 8, 8}, {40, 40, 40});
+    screen->SetSprite3DSize(30, 8, 8);
+    screen->FillRect({0, 0, 8, 8}, {40, 40, 40});
     for (BlendMode mode :
          {BlendMode::Normal, BlendMode::SrcAlphaDestAlpha, BlendMode::DestColorInvSrcAlpha}) {
-        screen.SetBlendMode(mode);
-        screen.DrawSprite3D(30, 0, 0, 60);
+        screen->SetBlendMode(mode);
+        screen->DrawSprite3D(30, 0, 0, 60);
     }
-    screen.DrawText(kDefaultFont, 0, 0, "W", kRed);
-    const Image before = screen.ReadScreen();
-    screen.SetBlendMode(BlendMode::InvDestAlphaInvSrcAlpha);
-    screen.DrawSprite3D(30, 0, 0, 0);
-    EXPECT_EQ(screen.ReadScreen().pixels, before.pixels);
+    screen->DrawText(kDefaultFont, 0, 0, "W", kRed);
+    const Image before = screen->ReadScreen();
+    screen->SetBlendMode(BlendMode::InvDestAlphaInvSrcAlpha);
+    screen->DrawSprite3D(30, 0, 0, 0);
+    EXPECT_EQ(screen->ReadScreen().pixels, before.pixels);
 }
 
-TEST_F(SdlScreenTest, RotationTurnsClockwiseAboutTheCentre) {
+TEST_P(SdlScreenTest, RotationTurnsClockwiseAboutTheCentre) {
     // Left half red, right half blue; turned by 90 degrees the red half is on top.
     MakePicture(31, 4, {kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue});
-    screen.SetSprite3DSize(31, 8, 4);
-    screen.SetSprite3DRotation(31, 90);
-    screen.DrawSprite3D(31, 20, 20, 255);  // centre (24, 22): now 4 wide and 8 high
+    screen->SetSprite3DSize(31, 8, 4);
+    screen->SetSprite3DRotation(31, 90);
+    screen->DrawSprite3D(31, 20, 20, 255);  // centre (24, 22): now 4 wide and 8 high
     EXPECT_EQ(At(22, 18), kRed);
     EXPECT_EQ(At(25, 21), kRed);
     EXPECT_EQ(At(22, 22), kBlue);
@@ -223,10 +219,10 @@ TEST_F(SdlScreenTest, RotationTurnsClockwiseAboutTheCentre) {
     EXPECT_EQ(At(23, 17), kBlack);
 }
 
-TEST_F(SdlScreenTest, ANegativeSizeMirrorsOverTheSameRectangle) {
+TEST_P(SdlScreenTest, ANegativeSizeMirrorsOverTheSameRectangle) {
     MakePicture(32, 2, {kRed, kBlue});
-    screen.SetSprite3DSize(32, -4, 2);
-    screen.DrawSprite3D(32, 14, 5, 255);  // covers x 10..13
+    screen->SetSprite3DSize(32, -4, 2);
+    screen->DrawSprite3D(32, 14, 5, 255);  // covers x 10..13
     EXPECT_EQ(At(10, 5), kBlue);
     EXPECT_EQ(At(11, 6), kBlue);
     EXPECT_EQ(At(12, 5), kRed);
@@ -235,11 +231,11 @@ TEST_F(SdlScreenTest, ANegativeSizeMirrorsOverTheSameRectangle) {
     EXPECT_EQ(At(9, 5), kBlack);
 }
 
-TEST_F(SdlScreenTest, FourCornersTakeThePicturesCornersInOrder) {
+TEST_P(SdlScreenTest, FourCornersTakeThePicturesCornersInOrder) {
     MakePicture(33, 2, {kRed, kGreen, kBlue, kWhite});
     // Top-left, top-right, bottom-right, bottom-left of the picture, relative to the draw position.
-    screen.SetSprite3DCorners(33, {Point{0, 0}, Point{8, 0}, Point{8, 8}, Point{0, 8}});
-    screen.DrawSprite3D(33, 30, 30, 255);
+    screen->SetSprite3DCorners(33, {Point{0, 0}, Point{8, 0}, Point{8, 8}, Point{0, 8}});
+    screen->DrawSprite3D(33, 30, 30, 255);
     EXPECT_EQ(At(32, 32), kRed);
     EXPECT_EQ(At(36, 32), kGreen);
     EXPECT_EQ(At(32, 36), kBlue);
@@ -247,45 +243,48 @@ TEST_F(SdlScreenTest, FourCornersTakeThePicturesCornersInOrder) {
     EXPECT_EQ(At(38, 38), kBlack);
 
     // Corners laid a quarter turn on: the picture's top-left lands at the top right.
-    screen.SetSprite3DCorners(33, {Point{8, 0}, Point{8, 8}, Point{0, 8}, Point{0, 0}});
-    screen.DrawSprite3D(33, 0, 40, 128);
+    screen->SetSprite3DCorners(33, {Point{8, 0}, Point{8, 8}, Point{0, 8}, Point{0, 0}});
+    screen->DrawSprite3D(33, 0, 40, 128);
     EXPECT_TRUE(Near(At(6, 42), {128, 0, 0}));
     EXPECT_TRUE(Near(At(6, 46), {0, 128, 0}));
     EXPECT_TRUE(Near(At(2, 42), {0, 0, 128}));
     EXPECT_TRUE(Near(At(2, 46), {128, 128, 128}));
 }
 
-TEST_F(SdlScreenTest, FilteringOffKeepsHardEdgesAndOnBlends) {
+TEST_P(SdlScreenTest, FilteringOffKeepsHardEdgesAndOnBlends) {
     MakePicture(34, 2, {{0, 0, 1}, kWhite});
-    screen.SetSprite3DSize(34, 16, 1);
-    screen.DrawSprite3D(34, 0, 10, 255);
-    for (int32_t x = 0; x < 16; ++x) EXPECT_EQ(At(x, 10), x < 8 ? (Rgb{0, 0, 1}) : kWhite) << x;
-
-    screen.SetFiltering(true);
-    screen.DrawSprite3D(34, 0, 12, 255);
+    screen->SetSprite3DSize(34, 16, 1);
+    // Both draws are in the queue before anything is read: each keeps the filtering it was drawn with.
+    screen->DrawSprite3D(34, 0, 10, 255);
+    screen->SetFiltering(true);
+    screen->DrawSprite3D(34, 0, 12, 255);
+    const Image shown = screen->ReadScreen();
     int32_t between = 0;
-    for (int32_t x = 0; x < 16; ++x) between += At(x, 12).r > 10 && At(x, 12).r < 245;
+    for (int32_t x = 0; x < 16; ++x) {
+        EXPECT_EQ(RgbOf(shown.At(x, 10)), x < 8 ? (Rgb{0, 0, 1}) : kWhite) << x;
+        between += RedOf(shown.At(x, 12)) > 10 && RedOf(shown.At(x, 12)) < 245;
+    }
     EXPECT_GE(between, 4);
 }
 
-TEST_F(SdlScreenTest, LinesAndPixelsMatchTheDrawingIntoPictures) {
-    screen.CreatePicture(40, 64, 64);
+TEST_P(SdlScreenTest, LinesAndPixelsMatchTheDrawingIntoPictures) {
+    screen->CreatePicture(40, 64, 64);
     for (int32_t target : {kScreenTarget, 40}) {
-        screen.SetDrawTarget(target);
-        screen.DrawLine(2, 3, 60, 41, kRed);
-        screen.DrawLine(50, 60, 49, 1, kGreen);
-        screen.DrawLine(-100, 70, 100, -30, kBlue);
-        screen.SetPixel(63, 0, kWhite);
-        screen.DrawRect({5, 50, 10, 6}, kWhite);
+        screen->SetDrawTarget(target);
+        screen->DrawLine(2, 3, 60, 41, kRed);
+        screen->DrawLine(50, 60, 49, 1, kGreen);
+        screen->DrawLine(-100, 70, 100, -30, kBlue);
+        screen->SetPixel(63, 0, kWhite);
+        screen->DrawRect({5, 50, 10, 6}, kWhite);
     }
-    screen.SetDrawTarget(kScreenTarget);
-    const Image shown = screen.ReadScreen();
-    ASSERT_EQ(shown.pixels, screen.PictureImage(40)->pixels);
+    screen->SetDrawTarget(kScreenTarget);
+    const Image shown = screen->ReadScreen();
+    ASSERT_EQ(shown.pixels, screen->PictureImage(40)->pixels);
     EXPECT_EQ(RgbOf(shown.At(60, 41)), kBlack);  // the end point is not set
     EXPECT_EQ(RgbOf(shown.At(2, 3)), kRed);
 }
 
-TEST_F(SdlScreenTest, FamiliesResolveToMetricCompatibleFonts) {
+TEST_P(SdlScreenTest, FamiliesResolveToMetricCompatibleFonts) {
     const auto file = [](std::string_view family) {
         return std::filesystem::path(FindFontFile(family)).filename().string();
     };
@@ -296,17 +295,17 @@ TEST_F(SdlScreenTest, FamiliesResolveToMetricCompatibleFonts) {
     EXPECT_EQ(file(kFallbackFamily), "DejaVuSans.ttf");
 }
 
-TEST_F(SdlScreenTest, TextIsDrawnGlyphByGlyphWithinItsMeasure) {
-    const int32_t font = screen.OpenFont("Courier New Fett", 12);
+TEST_P(SdlScreenTest, TextIsDrawnGlyphByGlyphWithinItsMeasure) {
+    const int32_t font = screen->OpenFont("Courier New Fett", 12);
     ASSERT_NE(font, kDefaultFont);
-    EXPECT_GE(screen.FontHeight(font), 16);
-    EXPECT_EQ(screen.TextWidth(font, "i"), screen.TextWidth(font, "W"));  // a monospaced face
-    EXPECT_EQ(screen.TextWidth(font, "Wi"), screen.TextWidth(font, "W") + screen.TextWidth(font, "i"));
-    EXPECT_GT(screen.TextWidth(font, "\xE4"), 0);  // Windows-1252 a-umlaut
+    EXPECT_GE(screen->FontHeight(font), 16);
+    EXPECT_EQ(screen->TextWidth(font, "i"), screen->TextWidth(font, "W"));  // a monospaced face
+    EXPECT_EQ(screen->TextWidth(font, "Wi"), screen->TextWidth(font, "W") + screen->TextWidth(font, "i"));
+    EXPECT_GT(screen->TextWidth(font, "\xE4"), 0);  // Windows-1252 a-umlaut
 
-    const int32_t width = screen.TextWidth(font, "Geld");
-    screen.DrawText(font, 10, 20, "Geld", kRed);
-    const Image shown = screen.ReadScreen();
+    const int32_t width = screen->TextWidth(font, "Geld");
+    screen->DrawText(font, 10, 20, "Geld", kRed);
+    const Image shown = screen->ReadScreen();
     int32_t lit = 0;
     for (int32_t y = 0; y < 64; ++y)
         for (int32_t x = 0; x < 64; ++x) {
@@ -314,31 +313,31 @@ TEST_F(SdlScreenTest, TextIsDrawnGlyphByGlyphWithinItsMeasure) {
             if (p == kBlack) continue;
             ++lit;
             EXPECT_EQ(p.g, 0);
-            EXPECT_TRUE(x >= 10 && x < 10 + width && y >= 20 && y < 20 + screen.FontHeight(font))
+            EXPECT_TRUE(x >= 10 && x < 10 + width && y >= 20 && y < 20 + screen->FontHeight(font))
                 << x << "," << y;
         }
     EXPECT_GT(lit, 20);
 
     // Into a picture the same glyphs land on the same pixels.
-    screen.CreatePicture(41, 64, 64);
-    screen.SetDrawTarget(41);
-    screen.DrawText(font, 10, 20, "Geld", kRed);
+    screen->CreatePicture(41, 64, 64);
+    screen->SetDrawTarget(41);
+    screen->DrawText(font, 10, 20, "Geld", kRed);
     for (size_t i = 0; i < shown.pixels.size(); ++i)
-        ASSERT_TRUE(Near(RgbOf(screen.PictureImage(41)->pixels[i]), RgbOf(shown.pixels[i]))) << i;
+        ASSERT_TRUE(Near(RgbOf(screen->PictureImage(41)->pixels[i]), RgbOf(shown.pixels[i]))) << i;
 }
 
-TEST_F(SdlScreenTest, TheGamesOwnFontIsLoadedFromItsFile) {
+TEST_P(SdlScreenTest, TheGamesOwnFontIsLoadedFromItsFile) {
     testing::TestFolder folder;
     std::ifstream mono(FindFontFile("DejaVu Sans Mono"), std::ios::binary);
     folder.Write("TXT/Omiczp__.ttf", std::string(std::istreambuf_iterator<char>(mono), {}));
-    screen.RegisterFontFile("Omicron Zeta Pressed", "TXT\\Omiczp__.ttf");
-    const int32_t font = screen.OpenFont("Omicron Zeta Pressed", 22);
+    screen->RegisterFontFile("Omicron Zeta Pressed", "TXT\\Omiczp__.ttf");
+    const int32_t font = screen->OpenFont("Omicron Zeta Pressed", 22);
     ASSERT_NE(font, kDefaultFont);
-    EXPECT_EQ(screen.TextWidth(font, "i"), screen.TextWidth(font, "W"));
+    EXPECT_EQ(screen->TextWidth(font, "i"), screen->TextWidth(font, "W"));
     // Unregistered, the family falls back to the proportional default face.
-    const int32_t other = screen.OpenFont("Omicron Zeta Pressed Zwei", 22);
-    EXPECT_NE(screen.TextWidth(other, "i"), screen.TextWidth(other, "W"));
-    EXPECT_GT(screen.TextWidth(kDefaultFont, "Zeit"), 0);
+    const int32_t other = screen->OpenFont("Omicron Zeta Pressed Zwei", 22);
+    EXPECT_NE(screen->TextWidth(other, "i"), screen->TextWidth(other, "W"));
+    EXPECT_GT(screen->TextWidth(kDefaultFont, "Zeit"), 0);
 }
 
 TEST(SdlScreenshot, IsA24BitBitmapOfTheWholeScreen) {
