@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "runtime/media/input_script.h"
 #include "runtime/media/scan_codes.h"

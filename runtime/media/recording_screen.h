@@ -1,6 +1,6 @@
 // A screen for tests of game code: it records every call and keeps the pictures with their pixels, but shows
-// nothing. Drawing into pictures really happens; text has made-up metrics (each character half the font's
-// pixel height wide), and reading the back buffer gives black.
+// nothing. Drawing into pictures really happens, except text; text has made-up metrics (each character half
+// the font's pixel height wide), and reading the back buffer gives black.
 #pragma once
 
 #include <string>

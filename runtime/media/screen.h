@@ -120,16 +120,17 @@ class Screen {
     BlendMode CurrentBlend() const { return blend_; }
     bool Filtering() const { return filtering_; }
 
-    // Every public call reports itself here first: its name, its whole-number arguments (colours as r, g, b)
-    // and its text; DrawSprite3D adds the sprite's drawn size, rotation and the blend mode in force.
-    virtual void Note(std::string_view op, std::initializer_list<int32_t> args, std::string_view text) {}
+    // Every public call that draws or changes something reports itself here first: its name, its whole-number
+    // arguments (colours as r, g, b) and its text or file name; DrawSprite3D adds the sprite's drawn size,
+    // rotation and the blend mode in force.
+    virtual void Note(std::string_view, std::initializer_list<int32_t>, std::string_view) {}
 
     virtual bool DoOpen(int32_t width, int32_t height, ScreenKind kind) = 0;
     virtual void DoClose() = 0;
     virtual void DoClearScreen(Rgb colour) = 0;
     virtual void DoPresent() = 0;
     virtual Image DoReadScreen() = 0;
-    // Drawing on the back buffer; drawing into pictures is done here on the CPU copies.
+    // Drawing on the back buffer; drawing into a picture target this class does itself, on the CPU copy.
     virtual void DoBlit(int32_t n, const Picture& picture, int32_t x, int32_t y, Rect part,
                         Transparency transparency) = 0;
     virtual void DoDrawSprite(int32_t n, const Picture& picture, int32_t x, int32_t y, int32_t alpha) = 0;

@@ -38,7 +38,7 @@ class SoundSystem {
     SoundSystem() = default;
 
     // Every public call that changes something reports itself here first, with its arguments as given.
-    virtual void Note(std::string_view op, int32_t n, int32_t value) {}
+    virtual void Note(std::string_view, int32_t, int32_t) {}
 
     virtual bool DoLoad(int32_t n, std::span<const uint8_t> file) = 0;
     virtual void DoPlay(int32_t n, bool looping) = 0;
