@@ -125,6 +125,8 @@ class SdlScreen final : public Screen {
             font.texture = nullptr;
         }
         if (frame_) SDL_DestroyTexture(frame_);
+        // The captured mouse goes with the window.
+        SDL_SetRelativeMouseMode(SDL_FALSE);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         frame_ = nullptr;

@@ -378,5 +378,32 @@ TEST(SdlScreenshot, IsA24BitBitmapOfTheWholeScreen) {
     EXPECT_EQ(screen->Depth(), 16);
 }
 
+// Larger and smaller than the headless desktop of 1024 x 768, the shot still has the screen's own size.
+TEST(SdlScreenshot, HasTheScreensSizeWhateverTheDesktop) {
+    harness::Settings settings;
+    settings.headless = true;
+    harness::SetForTests(settings);
+    testing::TestFolder folder;
+    std::unique_ptr<Screen> screen = CreateSdlScreen();
+    ASSERT_NE(screen, nullptr);
+    for (const auto& [w, h] : {std::pair{1280, 1024}, std::pair{640, 480}}) {
+        ASSERT_TRUE(screen->Open(w, h, 32, ScreenKind::FullScreen));
+        screen->ClearScreen({1, 2, 3});
+        screen->FillRect({w - 1, 0, 1, 1}, {10, 20, 30});
+        ASSERT_TRUE(screen->WriteScreenshot("Bild1234.bmp"));
+        const std::optional<Image> shot = DecodeBmp([&] {
+            std::ifstream in(folder.Path() + "Bild1234.bmp", std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+            return std::vector<uint8_t>(bytes.begin(), bytes.end());
+        }());
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->width, w);
+        EXPECT_EQ(shot->height, h);
+        EXPECT_EQ(shot->At(w - 1, 0), Argb(10, 20, 30));
+        EXPECT_EQ(shot->At(w - 2, 0), Argb(1, 2, 3));
+        EXPECT_EQ(shot->At(0, h - 1), Argb(1, 2, 3));
+    }
+}
+
 }  // namespace
 }  // namespace rt
