@@ -1,0 +1,47 @@
+// The state of the running game program: the configuration, the tables, the world, the view and the
+// services it draws, plays and reads input through. One Game lives for the whole run; tests build one with
+// the recording screen and sound in a few lines.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "game/play/world.h"
+#include "game/shell/definition_tables.h"
+#include "game/shell/settings.h"
+#include "runtime/media/input.h"
+#include "runtime/media/screen.h"
+#include "runtime/media/sound.h"
+
+namespace game {
+
+// The screen size and the scales from the 1024 x 768 design layout (and the map zoom) to pixels.
+struct Display {
+    int32_t ScreenWidth = 1024;
+    int32_t ScreenHeight = 768;
+    float ScreenScale = 1.0f;  // ScreenWidth / 1024
+    float TextScale = 0.8f;    // ScreenWidth / 1280
+    float Zoom = 1.0f;
+    float ZoomScale = 1.0f;  // ScreenScale * Zoom
+};
+
+// The offset of the map view in pixels.
+struct Camera {
+    float CameraX = 0.0f;
+    float CameraY = 0.0f;
+};
+
+struct Game {
+    shell::Settings Settings;
+    shell::Tables Tables;
+    std::unique_ptr<play::World> World = std::make_unique<play::World>();
+    game::Display Display;
+    game::Camera Camera;
+
+    // Owned by the program's entry; the recording ones in tests.
+    rt::Screen* Screen = nullptr;
+    rt::SoundSystem* Sound = nullptr;
+    rt::Input* Input = nullptr;
+};
+
+}  // namespace game
