@@ -7,6 +7,7 @@
 // so their borders meet. Plain variants only add features away from the edges.
 
 #include <string>
+#include <vector>
 
 #include "tools/datagen_pictures/catalogue.h"
 #include "tools/datagen_pictures/draw/canvas.h"
@@ -41,58 +42,72 @@ float Ripple(Vec2 p, int wx, int wy, float warp) {
     return std::sin(phase) + 0.35f * std::sin(2 * phase);
 }
 
-GroundPoint Earth(Vec2 p) {
-    float tone = 1 + 0.10f * TileNoise(p, 2, 3, 11) + 0.05f * TileNoise(p, 8, 2, 12);
-    float f2, f1 = TileCells(p, 5, 13, &f2);
-    float crack = 1 - SmoothStep(0.05f, 0.13f, f2 - f1);
-    float pebbleGap, pebble = TileCells(p, 9, 14, &pebbleGap);
-    bool hasPebble = (Hash(static_cast<uint32_t>(pebbleGap * 1000)) & 3) == 0;
-    float stone = hasPebble ? 1 - SmoothStep(0.10f, 0.18f, pebble) : 0;
-    Rgb c = kEarth * tone * (1 - 0.16f * crack);
-    c = Mix(c, Bytes(150, 124, 96), stone * 0.8f);
-    return {c, 0.6f * TileNoise(p, 4, 2, 15) - 0.8f * crack + 1.2f * stone};
+// A seeded speck for roughly one lattice cell in `every`: its strength 0..1 at p. The specks are spread
+// irregularly, so the tile's repetition does not show as a grid.
+float Speck(Vec2 p, int cells, uint32_t seed, int every, float radius) {
+    float gap, d = TileCells(p, cells, seed, &gap);
+    if (Hash(static_cast<uint32_t>(gap * 4096.0f), seed) % static_cast<uint32_t>(every) != 0) return 0;
+    return 1 - SmoothStep(radius * 0.6f, radius, d);
 }
 
-GroundPoint SandDunes(Vec2 p) {
-    float warp = 2 * kPi * 0.55f * TileNoise(p, 2, 2, 21);
-    float r = Ripple(p, 3, 5, warp);
-    float dune = TileNoise(p, 2, 2, 22);
-    float tone = 1 + 0.07f * r + 0.06f * dune + 0.03f * TileNoise(p, 16, 1, 23);
-    return {kSand * tone, 1.1f * r + 3.0f * dune};
+GroundPoint Earth(Vec2 p, uint32_t salt) {
+    float tone = 1 + 0.09f * TileNoise(p, 2, 3, salt + 11) + 0.04f * TileNoise(p, 8, 2, salt + 12);
+    float f2, f1 = TileCells(p, 3, salt + 13, &f2);
+    float crack =
+        (1 - SmoothStep(0.02f, 0.07f, f2 - f1)) * SmoothStep(-0.2f, 0.3f, TileNoise(p, 2, 2, salt + 16));
+    float stone = Speck(p, 5, salt + 14, 6, 0.2f);
+    Rgb c = kEarth * tone * (1 - 0.12f * crack);
+    c = Mix(c, Bytes(140, 112, 84), stone * 0.6f);
+    return {c, 0.7f * TileNoise(p, 4, 2, salt + 15) - 0.6f * crack + 1.4f * stone};
 }
 
-GroundPoint DesertFlat(Vec2 p) {
-    float warp = 2 * kPi * 0.4f * TileNoise(p, 2, 2, 31);
-    float streak = Ripple(p, 1, 6, warp);
-    float patches = TileNoise(p, 3, 3, 32);
-    float gap, d = TileCells(p, 10, 33, &gap);
-    float grit = ((Hash(static_cast<uint32_t>(gap * 1000)) % 10) < 3) ? 1 - SmoothStep(0.08f, 0.14f, d) : 0;
-    Rgb c = kDesert * (1 + 0.07f * patches + 0.025f * streak);
-    c = Mix(c, Bytes(150, 126, 84), grit * 0.7f);
-    return {c, 0.5f * streak + 1.2f * patches + 0.6f * grit};
+GroundPoint SandDunes(Vec2 p, uint32_t salt) {
+    float warp = 2 * kPi * 0.8f * TileNoise(p, 2, 2, salt + 21);
+    float r = 0.8f * Ripple(p, 2, 3, warp) + 0.2f * Ripple(p, 4, -1, warp * 1.5f);
+    float dune = TileNoise(p, 1, 3, salt + 22);
+    float tone = 1 + 0.045f * r + 0.07f * dune + 0.02f * TileNoise(p, 16, 1, salt + 23);
+    return {kSand * tone, 0.5f * r + 4.0f * dune};
 }
 
-GroundPoint RockFace(Vec2 p) {
-    float lumps = TileNoise(p, 3, 4, 41);
-    float ridges = 1 - std::abs(TileNoise(p, 5, 3, 42));
-    float f2, f1 = TileCells(p, 4, 43, &f2);
-    float boulder = Clamp01(1 - f1 / 0.75f);
-    float crack = 1 - SmoothStep(0.03f, 0.10f, f2 - f1);
-    float h = 5 * lumps + 3 * ridges + 4 * boulder - 3 * crack;
-    Rgb c = kRock * (0.86f + 0.05f * h / 3) * (1 - 0.3f * crack);
-    c = Mix(c, Bytes(110, 136, 128), 0.25f * Clamp01(TileNoise(p, 6, 2, 44) + 0.3f));
+GroundPoint DesertFlat(Vec2 p, uint32_t salt) {
+    float warp = 2 * kPi * 0.6f * TileNoise(p, 2, 2, salt + 31);
+    float streak = Ripple(p, 1, 4, warp);
+    float patches = TileNoise(p, 2, 3, salt + 32);
+    float grit = Speck(p, 6, salt + 33, 10, 0.15f);
+    Rgb c = kDesert * (1 + 0.06f * patches + 0.02f * streak);
+    c = Mix(c, Bytes(160, 136, 92), grit * 0.6f);
+    return {c, 0.35f * streak + 1.4f * patches + 0.6f * grit};
+}
+
+GroundPoint RockFace(Vec2 p, uint32_t salt) {
+    // Ridged layers: sharp crests, rounded hollows, and a few long fissures.
+    float ridge = 0, amplitude = 1;
+    for (int o = 0; o < 4; ++o) {
+        ridge += amplitude * (1 - std::abs(TileNoise(p, 1 << o, 1, salt + 41 + static_cast<uint32_t>(o))));
+        amplitude *= 0.5f;
+    }
+    float mass = TileNoise(p, 2, 2, salt + 45);
+    float fissure = (1 - SmoothStep(0.02f, 0.07f, std::abs(TileNoise(p, 2, 2, salt + 43)))) *
+                    SmoothStep(0.0f, 0.3f, TileNoise(p, 2, 1, salt + 47));
+    float h = 5.0f * ridge + 3 * mass - 2.0f * fissure;
+    Rgb c = kRock * (0.9f + 0.06f * h / 3) * (1 - 0.22f * fissure);
+    // Bands of lighter and warmer stone.
+    float band = std::sin(2 * kPi * (p.y + 6 * TileNoise(p, 2, 2, salt + 46)) / 32);
+    c = Mix(c, Bytes(126, 134, 120), 0.18f * Clamp01(band));
     return {c, h};
 }
 
-GroundPoint SpiceField(Vec2 p) {
-    GroundPoint sand = SandDunes(p);
-    float density = SmoothStep(-0.35f, 0.35f, TileNoise(p, 4, 3, 51));
-    Rgb c = Mix(sand.colour, kSpice * (0.9f + 0.2f * TileNoise(p, 12, 1, 52)), 0.55f + 0.4f * density);
+GroundPoint SpiceField(Vec2 p, uint32_t salt) {
+    GroundPoint sand = SandDunes(p, salt);
+    float density = SmoothStep(-0.4f, 0.4f, TileNoise(p, 4, 3, salt + 51));
+    Rgb powder = kSpice * (0.92f + 0.16f * TileNoise(p, 12, 1, salt + 52));
+    Rgb c = Mix(sand.colour, powder, 0.45f + 0.45f * density);
     // Glittering grains in 2 x 2 blocks, so they survive the game's half-size drawing.
-    uint32_t h = Hash(static_cast<uint32_t>(static_cast<int>(p.x) / 2),
-                      static_cast<uint32_t>(static_cast<int>(p.y) / 2));
-    if ((h % 100) < 7) c = Mix(c, Bytes(255, 156, 72), 0.8f);
-    return {c, sand.height * 0.7f + 0.8f * density};
+    uint32_t h = Hash(Hash(static_cast<uint32_t>(static_cast<int>(p.x) / 2),
+                           static_cast<uint32_t>(static_cast<int>(p.y) / 2)),
+                      salt);
+    if ((h % 100) < static_cast<uint32_t>(2 + 4 * density)) c = Mix(c, Bytes(255, 160, 80), 0.7f);
+    return {c, sand.height * 0.8f + 0.6f * density};
 }
 
 // How high each kind lies, so the shading shows where one meets the other: rock stands up as a cliff.
@@ -111,91 +126,86 @@ float Level(Ground g) {
     }
 }
 
-GroundPoint Sample(Ground g, Vec2 p) {
+// The kind's texture; another salt gives another texture of the same look.
+GroundPoint Sample(Ground g, Vec2 p, uint32_t salt = 0) {
     GroundPoint s;
     switch (g) {
         case Ground::Erde:
-            s = Earth(p);
+            s = Earth(p, salt);
             break;
         case Ground::Sand:
-            s = SandDunes(p);
+            s = SandDunes(p, salt);
             break;
         case Ground::Wueste:
-            s = DesertFlat(p);
+            s = DesertFlat(p, salt);
             break;
         case Ground::Stein:
-            s = RockFace(p);
+            s = RockFace(p, salt);
             break;
         default:
-            s = SpiceField(p);
+            s = SpiceField(p, salt);
             break;
     }
     s.height += Level(g);
     return s;
 }
 
-// Features of a plain variant: stones, stains and hollows, kept clear of the tile's edges.
-GroundPoint WithFeatures(Ground g, int variant, Vec2 p, GroundPoint s) {
+// A plain variant: inside, the texture drawn from other noise, so neighbouring plain cells do not repeat;
+// near the edges the common texture, so every variant meets every other tile. The last spice variant
+// also holds a bloom.
+GroundPoint Variant(Ground g, int variant, Vec2 p) {
+    GroundPoint s = Sample(g, p);
     float edge = std::min(std::min(p.x, kTile - p.x), std::min(p.y, kTile - p.y));
-    float window = SmoothStep(3, 9, edge);
-    if (window <= 0 || variant == 0) return s;
-    Rng rng(Hash(static_cast<uint32_t>(g) * 17 + 3, static_cast<uint32_t>(variant)));
-    int count = rng.Int(2, 4);
-    for (int i = 0; i < count; ++i) {
-        Vec2 c{rng.Range(16, 48), rng.Range(16, 48)};
-        float r = rng.Range(3, g == Ground::Stein ? 9.0f : 6.0f);
-        float d = Length(p - c) / r;
-        if (d >= 1.4f) continue;
-        float dome = Clamp01(1 - d * d);
-        switch (g) {
-            case Ground::Erde:
-            case Ground::Wueste:  // a stone with a darker stain around it
-                s.colour = Mix(s.colour, s.colour * 0.86f, window * Clamp01(1.4f - d));
-                s.colour = Mix(s.colour, Bytes(140, 124, 104), window * SmoothStep(0.75f, 0.55f, d));
-                s.height += window * 2.2f * dome;
-                break;
-            case Ground::Stein:  // a boulder
-                s.height += window * 5 * dome;
-                s.colour = s.colour * (1 + window * 0.08f * dome);
-                break;
-            case Ground::Sand:  // a wind hollow
-                s.height -= window * 1.6f * dome;
-                s.colour = s.colour * (1 - window * 0.07f * dome);
-                break;
-            case Ground::Spice:  // a bloom: a dark ring round a bright core
-                s.colour = Mix(s.colour, Bytes(120, 36, 20),
-                               window * 0.6f * SmoothStep(0.2f, 0.0f, std::abs(d - 0.8f)));
-                s.colour = Mix(s.colour, Bytes(255, 140, 60), window * SmoothStep(0.45f, 0.15f, d));
-                s.height += window * (1.5f * dome);
-                break;
-        }
+    float window = SmoothStep(2, 10, edge);
+    if (variant == 0 || window <= 0) return s;
+    GroundPoint inner = Sample(g, p, static_cast<uint32_t>(variant) * 7919U);
+    s = {Mix(s.colour, inner.colour, window), s.height + (inner.height - s.height) * window};
+    if (g == Ground::Spice && variant == 3) {
+        float d = Length(p - Vec2{30, 34}) / 9;
+        s.colour = Mix(s.colour, Bytes(120, 36, 20), 0.6f * SmoothStep(0.2f, 0.0f, std::abs(d - 0.8f)));
+        s.colour = Mix(s.colour, Bytes(255, 140, 60), SmoothStep(0.45f, 0.15f, d));
+        s.height += 1.5f * Clamp01(1 - d * d);
     }
     return s;
 }
 
-// A finished tile from its colour and height at every point, shaded by the one light. Heights are read
-// one pixel beyond the tile for the slopes at its border.
+// A finished tile from its colour and height at every point, shaded by the one light, with the shadows
+// that high ground (rock) casts. Heights are read beyond the tile, where the texture repeats and the
+// kind field keeps its border value, for the slopes and shadows near the edges.
 template <class F>
 rt::Image Shade(F point) {
-    float h[kTile + 2][kTile + 2];
+    constexpr int kReach = 16;  // rock casts no longer shadows than this
+    constexpr int kSpan = kTile + 2 * kReach;
+    std::vector<float> h(static_cast<size_t>(kSpan) * kSpan);
     Rgb c[kTile][kTile];
-    for (int y = -1; y <= kTile; ++y)
-        for (int x = -1; x <= kTile; ++x) {
+    for (int y = -kReach; y < kTile + kReach; ++y)
+        for (int x = -kReach; x < kTile + kReach; ++x) {
             GroundPoint s = point(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            h[y + 1][x + 1] = s.height;
+            h[static_cast<size_t>(y + kReach) * kSpan + (x + kReach)] = s.height;
             if (x >= 0 && y >= 0 && x < kTile && y < kTile) c[y][x] = s.colour;
         }
+    auto at = [&h](int x, int y) { return h[static_cast<size_t>(y + kReach) * kSpan + (x + kReach)]; };
     Canvas out(kTile, kTile, {}, 1);
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x) {
-            Surface s = Light((h[y + 1][x + 2] - h[y + 1][x]) * 0.5f, (h[y + 2][x + 1] - h[y][x + 1]) * 0.5f);
-            out.Colour(x, y) = Clamp01(c[y][x] * Brightness(s.diffuse));
+            Surface s = Light((at(x + 1, y) - at(x - 1, y)) * 0.5f, (at(x, y + 1) - at(x, y - 1)) * 0.5f);
+            float lit = 1, h0 = at(x, y);
+            for (int step = 1; step < kReach && lit > 0; ++step) {
+                float t = static_cast<float>(step);
+                int sx =
+                    static_cast<int>(std::floor(static_cast<float>(x) + 0.5f + kLightX / kLightGround * t));
+                int sy =
+                    static_cast<int>(std::floor(static_cast<float>(y) + 0.5f + kLightY / kLightGround * t));
+                float rise = at(sx, sy) - h0 - t * (kLightZ / kLightGround);
+                if (rise > 0) lit = std::max(0.0f, lit - rise * 0.25f);
+            }
+            out.Colour(x, y) = Clamp01(c[y][x] * Brightness(s.diffuse, lit));
         }
     return out.Keyed();  // never (0,0,0): ground is drawn whole
 }
 
 rt::Image PlainTile(Ground g, int variant) {
-    return Shade([g, variant](Vec2 p) { return WithFeatures(g, variant, p, Sample(g, p)); });
+    return Shade([g, variant](Vec2 p) { return Variant(g, variant, p); });
 }
 
 struct TileSet {
@@ -210,16 +220,18 @@ const TileSet kSets[] = {
 
 rt::Image TransitionTile(const TileSet& set, int mask) {
     uint32_t seed = SeedOf(set.name);
-    // Rock takes more of a cell than the soft kinds: a cell that touches it is blocked in play.
-    float cut = set.second == Ground::Stein ? 0.62f : 0.5f;
-    return Shade([&set, mask, seed, cut](Vec2 p) {
+    // Rock takes more of a cell than the soft kinds (a cell that touches it is blocked in play), with a
+    // crisp edge and a wider slope below it.
+    bool rock = set.second == Ground::Stein;
+    float cut = rock ? 0.6f : 0.5f, edge = rock ? 0.04f : 0.08f, slope = rock ? 0.14f : 0.1f;
+    return Shade([&set, mask, seed, cut, edge, slope](Vec2 p) {
         float u = SmoothStep(0, 1, p.x / kTile), v = SmoothStep(0, 1, p.y / kTile);
         float w = ((mask & 1) ? (1 - u) * (1 - v) : 0) + ((mask & 2) ? u * (1 - v) : 0) +
                   ((mask & 4) ? u * v : 0) + ((mask & 8) ? (1 - u) * v : 0);
-        float f = w + 0.3f * TileNoise(p, 4, 3, seed);
-        float t = SmoothStep(cut - 0.05f, cut + 0.05f, f);
+        float f = w + 0.34f * TileNoise(p, 2, 4, seed);
+        float t = SmoothStep(cut - edge, cut + edge, f), th = SmoothStep(cut - slope, cut + slope, f);
         GroundPoint a = Sample(set.first, p), b = Sample(set.second, p);
-        return GroundPoint{Mix(b.colour, a.colour, t), b.height + (a.height - b.height) * t};
+        return GroundPoint{Mix(b.colour, a.colour, t), b.height + (a.height - b.height) * th};
     });
 }
 
