@@ -49,8 +49,6 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -71,6 +69,16 @@ int main(int argc, char** argv) {
     pictures::Catalogue jobs;
     for (auto& job : all)
         if (pictures::DiskName(job.name).rfind(options->only, 0) == 0) jobs.push_back(std::move(job));
+
+    auto pathOf = [&](const pictures::PictureJob& job) {
+        return std::filesystem::path(job.root == pictures::Root::Daten ? options->daten : options->embedded) /
+               pictures::DiskName(job.name);
+    };
+    // The folders first, on one thread: creating the same folder from two threads at once is not safe.
+    for (const auto& job : jobs) {
+        std::error_code ec;
+        std::filesystem::create_directories(pathOf(job).parent_path(), ec);
+    }
 
     std::vector<rt::Image> made(jobs.size());
     std::atomic<size_t> next{0};

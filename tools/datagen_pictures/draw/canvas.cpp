@@ -32,10 +32,11 @@ Mask Blurred(const Mask& m, int radius) {
             for (int d = -radius; d <= radius; ++d) s += m.At(x + d, y);
             tmp.At(x, y) = s / n;
         }
+    const Mask& rows = tmp;  // read through the checked accessor: the window reaches past the edges
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x) {
             float s = 0;
-            for (int d = -radius; d <= radius; ++d) s += tmp.At(x, y + d);
+            for (int d = -radius; d <= radius; ++d) s += rows.At(x, y + d);
             out.At(x, y) = s / n;
         }
     return out;
