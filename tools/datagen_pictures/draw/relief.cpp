@@ -42,6 +42,19 @@ void ReliefSprite::Paint(const Shape& s, const Material& m, const Rise& rise) {
 }
 
 void ReliefSprite::Paint(const Shape& s, const pictures::Paint& albedo, const Rise& rise, float shine) {
+    Apply(s, albedo, shine, [&rise](Vec2, float depth, float below) {
+        float top = RiseAt(rise, depth);
+        return rise.onTop ? below + top : top;
+    });
+}
+
+void ReliefSprite::PaintSurface(const Shape& s, const pictures::Paint& albedo,
+                                const std::function<float(Vec2)>& height, float shine) {
+    Apply(s, albedo, shine, [&height](Vec2 p, float, float) { return height(p); });
+}
+
+void ReliefSprite::Apply(const Shape& s, const pictures::Paint& albedo, float shine,
+                         const std::function<float(Vec2, float, float)>& top) {
     int x0 = std::max(0, static_cast<int>(std::floor(s.bounds.x0)));
     int y0 = std::max(0, static_cast<int>(std::floor(s.bounds.y0)));
     int x1 = std::min(width_, static_cast<int>(std::ceil(s.bounds.x1)));
@@ -53,8 +66,7 @@ void ReliefSprite::Paint(const Shape& s, const pictures::Paint& albedo, const Ri
             float cov = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (cov <= 0) continue;
             size_t i = Index(x, y);
-            float top = RiseAt(rise, std::max(0.0f, -d));
-            float h = rise.onTop ? height_map_[i] + top : top;
+            float h = top(p, std::max(0.0f, -d), height_map_[i]);
             float below = alpha_[i] * (1 - cov);
             float out = cov + below;
             albedo_[i] = (albedo(p) * cov + albedo_[i] * below) * (1 / out);

@@ -35,6 +35,9 @@ class ReliefSprite {
 
     void Paint(const Shape& s, const Material& m, const Rise& rise);
     void Paint(const Shape& s, const pictures::Paint& albedo, const Rise& rise, float shine = 0.15f);
+    // A surface whose height is given at every point (tilted panels, ramps, bowls).
+    void PaintSurface(const Shape& s, const pictures::Paint& albedo, const std::function<float(Vec2)>& height,
+                      float shine = 0.15f);
     // Light of its own (lamps, lenses, glowing spice), not shaded.
     void Glow(const Shape& s, Rgb colour, float amount = 1);
 
@@ -44,6 +47,9 @@ class ReliefSprite {
   private:
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }
+    // Paints the shape with its colour and, at depth d inside it, the height top(p, d).
+    void Apply(const Shape& s, const pictures::Paint& albedo, float shine,
+               const std::function<float(Vec2, float, float)>& top);
     size_t Clamped(int x, int y) const {
         return Index(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
     }

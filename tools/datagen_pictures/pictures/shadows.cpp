@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kMargin = 32;
 constexpr float kReach = 31;  // the longest shadow, kept inside the margin
+// The drawn heights are low beside the footprints; shadows that long would hide under the objects at
+// noon, when the game shows them strongest.
+constexpr float kHeightScale = 1.7f;
 
 // The sun stands in the east at 6, in the south at noon and in the west at 18; it is lowest at the ends
 // of the day. Returns the ground direction a shadow falls in and its length per pixel of height.
@@ -26,8 +29,8 @@ struct Sun {
 };
 Sun SunAt(int hour) {
     float azimuth = static_cast<float>(hour - 6) * 15.0f;  // 0 east (+x), 90 south (+y)
-    float elevation = 8.0f + 54.0f * std::cos(Radians(static_cast<float>(hour - 12) / 7.0f * 90.0f));
-    return {Direction(azimuth + 180.0f), 1.0f / std::tan(Radians(elevation))};
+    float elevation = 6.0f + 44.0f * std::cos(Radians(static_cast<float>(hour - 12) / 7.0f * 90.0f));
+    return {Direction(azimuth + 180.0f), kHeightScale / std::tan(Radians(elevation))};
 }
 
 // A 4 x 4 ordered dither: soft shadow edges as a fine pattern, which the game's filtering smooths.
