@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg-dev libfontconfig-dev libcurl4-openssl-dev
+  libfreetype-dev libpng-dev
   qt6-base-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra fontforge python3-fontforge
