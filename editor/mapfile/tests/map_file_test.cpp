@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/tests/temp_folder.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -185,18 +187,9 @@ TEST(MapWriter, RefusesWhatNoReaderCouldReadBack) {
     EXPECT_FALSE(refused([](MapFile& m) { m.Ground[7] = 'x'; }));
 }
 
-class MapFiles : public ::testing::Test {
+class MapFiles : public rt::testing::ProgramFolderTest {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zorvak_maps_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "KARTEN");
-        rt::SetProgramFolderForTests(folder_.string() + "/");
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    void SetUp() override { dir.MakeFolder("KARTEN"); }
 };
 
 TEST_F(MapFiles, AFailedWriteReportsFailureAndKeepsTheOldFile) {
@@ -216,7 +209,7 @@ TEST_F(MapFiles, AFailedWriteReportsFailureAndKeepsTheOldFile) {
 }
 
 TEST_F(MapFiles, AFileBeyondTheLimitIsRefused) {
-    std::filesystem::path big = folder_ / "KARTEN" / "gross.karte";
+    std::filesystem::path big = dir / "KARTEN/gross.karte";
     { std::ofstream(big) << Encode(SmallMission()); }
     std::filesystem::resize_file(big, mapfile::kMaxFileBytes + 1);
     EXPECT_FALSE(mapfile::ReadMap("KARTEN\\gross.karte").has_value());

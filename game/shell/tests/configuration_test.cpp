@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/tests/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -264,17 +266,7 @@ TEST(Configuration, MapChoicesAreFittedToTheMapLists) {
     }
 }
 
-class ConfigurationFile : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zorvak-config-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        rt::SetProgramFolderForTests(folder_.string() + "/");
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
-};
+class ConfigurationFile : public rt::testing::ProgramFolderTest {};
 
 TEST_F(ConfigurationFile, WithoutAFileEverySettingIsItsDefault) {
     Settings s = shell::LoadConfiguration();
@@ -293,27 +285,27 @@ TEST_F(ConfigurationFile, WithoutAFileEverySettingIsItsDefault) {
 
 TEST_F(ConfigurationFile, SaveWritesTheFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(shell::SaveConfiguration(Changed()));
-    EXPECT_EQ(Slurp(folder_ / "Konfigurationen.ini"), ConfigurationBytes(Changed()));
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "_Konfigurationen.ini"));
+    EXPECT_EQ(Slurp(dir / "Konfigurationen.ini"), ConfigurationBytes(Changed()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "_Konfigurationen.ini"));
     EXPECT_EQ(shell::LoadConfiguration(), Changed());
 }
 
 TEST_F(ConfigurationFile, SaveOverAnOldFileAndItsLeftoverTemporaryFile) {
-    std::ofstream(folder_ / "Konfigurationen.ini") << "[ Steuerung ]\r\nMaus = 30\r\n";
-    std::ofstream(folder_ / "_Konfigurationen.ini") << "= = =\r\n";
+    std::ofstream(dir / "Konfigurationen.ini") << "[ Steuerung ]\r\nMaus = 30\r\n";
+    std::ofstream(dir / "_Konfigurationen.ini") << "= = =\r\n";
     EXPECT_EQ(shell::LoadConfiguration().Maus, 30);
     ASSERT_TRUE(shell::SaveConfiguration(Settings{}));
-    EXPECT_EQ(Slurp(folder_ / "Konfigurationen.ini"), ConfigurationBytes(Settings{}));
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "_Konfigurationen.ini"));
+    EXPECT_EQ(Slurp(dir / "Konfigurationen.ini"), ConfigurationBytes(Settings{}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "_Konfigurationen.ini"));
 }
 
 TEST_F(ConfigurationFile, FailedSaveLeavesTheOldFileAsItWas) {
     const std::string old = "[ Steuerung ]\r\nMaus = 30\r\n";
-    std::ofstream(folder_ / "Konfigurationen.ini", std::ios::binary) << old;
+    std::ofstream(dir / "Konfigurationen.ini", std::ios::binary) << old;
     // The temporary file cannot be created where a folder bears its name.
-    std::filesystem::create_directory(folder_ / "_Konfigurationen.ini");
+    std::filesystem::create_directory(dir / "_Konfigurationen.ini");
     EXPECT_FALSE(shell::SaveConfiguration(Changed()));
-    EXPECT_EQ(Slurp(folder_ / "Konfigurationen.ini"), old);
+    EXPECT_EQ(Slurp(dir / "Konfigurationen.ini"), old);
     EXPECT_EQ(shell::LoadConfiguration().Maus, 30);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/tests/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -355,21 +357,12 @@ TEST(DefinitionTables, EmptyAndGarbageFilesLoadWithoutACrash) {
     }
 }
 
-class TableFilesTest : public ::testing::Test {
+class TableFilesTest : public rt::testing::ProgramFolderTest {
   protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zorvak_tables_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_ / "TXT");
-        rt::SetProgramFolderForTests(folder_.string() + "/");
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void SetUp() override { dir.MakeFolder("TXT"); }
     void Write(const std::string& name, const std::string& bytes) {
         ASSERT_TRUE(rt::WriteFileAtomically("TXT\\" + name, bytes));
     }
-    std::filesystem::path folder_;
 };
 
 TEST_F(TableFilesTest, StartUpReadingTakesTheFilesAsTheyAreAtThatRun) {
@@ -389,7 +382,7 @@ TEST_F(TableFilesTest, StartUpReadingTakesTheFilesAsTheyAreAtThatRun) {
     std::string cheaper = s.einheiten;
     cheaper.replace(cheaper.find("900       240"), 4, "777 ");
     Write("Einheiten.info", cheaper);
-    std::filesystem::remove(folder_ / "TXT" / "Wirkung.info");
+    std::filesystem::remove(dir / "TXT/Wirkung.info");
     Tables second = shell::ReadTables();
     EXPECT_EQ(second.ItemPrice[2001], 777);
     EXPECT_EQ(FindInfoRow(second.Units, 2001)->Price, 777);

@@ -54,19 +54,7 @@ TEST(LineReader, NextAtTheEndGivesEmptyLinesAndPositionFollows) {
     EXPECT_EQ(r.Position(), 6u);
 }
 
-class FilesTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        saved_ = rt::ProgramFolder();
-        rt::SetProgramFolderForTests(dir.Path());
-    }
-    void TearDown() override { rt::SetProgramFolderForTests(saved_); }
-
-    rt::testing::TempFolder dir;
-
-  private:
-    std::string saved_;
-};
+class FilesTest : public rt::testing::ProgramFolderTest {};
 
 TEST_F(FilesTest, ReadWholeFileResolvesProgramPathsAndRefusesFolders) {
     dir.Write("TXT/Geschichte.txt", std::string("a\0b", 3));

@@ -52,9 +52,9 @@ TEST(BmpCodec, RefusesDamagedFiles) {
 
 TEST(BmpCodec, ReadsTopDownAndPalettedBitmaps) {
     // 2x2, 8-bit palette, top-down (negative height).
-    std::vector<uint8_t> f = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54 + 8, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
-                              0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                              0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> f = {'B', 'M', 0, 0, 0,    0,    0,    0,    0, 0, 54 + 8, 0, 0, 0, 40, 0, 0, 0,
+                              2,   0,   0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 8,      0, 0, 0, 0,  0, 0, 0,
+                              0,   0,   0, 0, 0,    0,    0,    0,    0, 0, 2,      0, 0, 0, 0,  0, 0, 0};
     f.insert(f.end(), {0, 0, 255, 0, 0, 255, 0, 0});  // palette: red, green
     f.insert(f.end(), {0, 1, 0, 0, 1, 0, 0, 0});      // rows padded to 4
     auto img = rt::DecodeBmp(f);

@@ -15,19 +15,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 // Each test runs with a fresh temporary folder as the program folder.
-class PathsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        saved_ = rt::ProgramFolder();
-        rt::SetProgramFolderForTests(dir.Path());
-    }
-    void TearDown() override { rt::SetProgramFolderForTests(saved_); }
-
-    rt::testing::TempFolder dir;
-
-  private:
-    std::string saved_;
-};
+class PathsTest : public rt::testing::ProgramFolderTest {};
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningProgramWithATrailingSlash) {
     char buf[PATH_MAX];

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/paths.h"
+
 namespace rt::testing {
 
 class TempFolder {
@@ -49,6 +51,22 @@ class TempFolder {
 
   private:
     std::string path_;
+};
+
+// A fresh temporary folder that is the program folder while it lives.
+class TempProgramFolder : public TempFolder {
+  public:
+    TempProgramFolder() : saved_(ProgramFolder()) { SetProgramFolderForTests(Path()); }
+    ~TempProgramFolder() { SetProgramFolderForTests(saved_); }
+
+  private:
+    std::string saved_;
+};
+
+// Each test of the fixture runs with a fresh temporary folder as the program folder.
+class ProgramFolderTest : public ::testing::Test {
+  protected:
+    TempProgramFolder dir;
 };
 
 }  // namespace rt::testing

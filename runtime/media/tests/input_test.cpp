@@ -6,8 +6,8 @@
 #include <map>
 
 #include "runtime/core/harness.h"
+#include "runtime/core/tests/temp_folder.h"
 #include "runtime/media/sdl_setup.h"
-#include "runtime/media/tests/test_folder.h"
 
 namespace rt {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(ScriptedInputTest, GameFrameEventsWaitForTheirFrameOfTheGame) {
 }
 
 TEST_F(ScriptedInputTest, TheScriptComesFromZorvakInput) {
-    testing::TestFolder folder;
+    testing::TempProgramFolder folder;
     harness::Settings settings;
     settings.inputFile = folder.Write("input.txt", "0 key 88 down\nbad line\n");
     harness::SetForTests(settings);

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "runtime/core/harness.h"
-#include "runtime/media/tests/test_folder.h"
+#include "runtime/core/tests/temp_folder.h"
 
 namespace rt {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(RecordingScreenTest, PicturesKeepTheirFilesTrueSizeAndPixels) {
 }
 
 TEST_F(RecordingScreenTest, ADamagedOrMissingFileLeavesTheNumberEmpty) {
-    testing::TestFolder folder;
+    testing::TempProgramFolder folder;
     ASSERT_TRUE(screen.LoadPicture(7, BmpOf(3, 2, 0)));
     std::vector<uint8_t> cut = BmpOf(30, 20, 0);
     cut.resize(cut.size() / 2);
@@ -207,7 +207,7 @@ TEST_F(RecordingScreenTest, RecordsCallsWithTheirArguments) {
 }
 
 TEST_F(RecordingScreenTest, AWantedFlipIsWrittenAsShotBeforeItIsShown) {
-    testing::TestFolder folder;
+    testing::TempProgramFolder folder;
     harness::Settings settings;
     settings.shotAt = {2};
     harness::SetForTests(settings);

@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "runtime/core/harness.h"
+#include "runtime/core/tests/temp_folder.h"
 #include "runtime/media/font_files.h"
-#include "runtime/media/tests/test_folder.h"
 
 namespace rt {
 namespace {
@@ -327,7 +327,7 @@ TEST_P(SdlScreenTest, TextIsDrawnGlyphByGlyphWithinItsMeasure) {
 }
 
 TEST_P(SdlScreenTest, TheGamesOwnFontIsLoadedFromItsFile) {
-    testing::TestFolder folder;
+    testing::TempProgramFolder folder;
     std::ifstream mono(FindFontFile("DejaVu Sans Mono"), std::ios::binary);
     folder.Write("TXT/Omiczp__.ttf", std::string(std::istreambuf_iterator<char>(mono), {}));
     screen->RegisterFontFile("Omicron Zeta Pressed", "TXT\\Omiczp__.ttf");
@@ -345,7 +345,7 @@ TEST(SdlScreenshot, IsA24BitBitmapOfTheWholeScreen) {
     settings.headless = true;
     settings.shotAt = {1};
     harness::SetForTests(settings);
-    testing::TestFolder folder;
+    testing::TempProgramFolder folder;
     std::unique_ptr<Screen> screen = CreateSdlScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->Open(1024, 768, 16, ScreenKind::FullScreen));
@@ -383,7 +383,7 @@ TEST(SdlScreenshot, HasTheScreensSizeWhateverTheDesktop) {
     harness::Settings settings;
     settings.headless = true;
     harness::SetForTests(settings);
-    testing::TestFolder folder;
+    testing::TempProgramFolder folder;
     std::unique_ptr<Screen> screen = CreateSdlScreen();
     ASSERT_NE(screen, nullptr);
     for (const auto& [w, h] : {std::pair{1280, 1024}, std::pair{640, 480}}) {

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "runtime/core/harness.h"
+#include "runtime/core/tests/temp_folder.h"
 #include "runtime/media/mixer_sound.h"
 #include "runtime/media/recording_sound.h"
-#include "runtime/media/tests/test_folder.h"
 
 namespace rt {
 namespace {
@@ -63,7 +63,7 @@ class RecordingSoundTest : public ::testing::Test {
         harness::SetForTests(settings);
         folder.Write("WAV/Effekte/klick.wav", Wave(0.05));
     }
-    testing::TestFolder folder;
+    testing::TempProgramFolder folder;
     RecordingSound sound;
 };
 
@@ -140,7 +140,7 @@ class MixerSoundTest : public ::testing::Test {
         }
         return true;
     }
-    testing::TestFolder folder;
+    testing::TempProgramFolder folder;
     std::unique_ptr<SoundSystem> sound;
 };
 
