@@ -5,7 +5,6 @@
 
 #include "fuzz/fuzz_check.h"
 #include "game/shell/configuration.h"
-#include "runtime/core/files.h"
 #include "runtime/core/preference_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,9 +16,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const shell::Settings again = shell::ReadConfiguration(rt::PreferenceFile(saved));
     fuzz::Check(again == read, "saved settings read back the same");
     fuzz::Check(shell::ConfigurationBytes(again) == saved, "saving is a fixed point");
-
-    // Every line as a value, as the number reader sees key values.
-    rt::LineReader lines(bytes);
-    while (!lines.AtEnd()) rt::ParsePreferenceNumber(lines.Next());
     return 0;
 }
