@@ -9,6 +9,11 @@
 namespace rt {
 namespace {
 
+// Huffman coding spends at least one bit on every 8 x 8 block, so no such file holds more than 512 pixels a
+// byte. A file that claims far more is damaged (or arithmetic-coded beyond all use), and libjpeg would spend
+// seconds filling the missing data with grey.
+constexpr int64_t kMaxPixelsPerFileByte = 1024;
+
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -38,9 +43,10 @@ bool DecodeInto(std::span<const uint8_t> file, Image* out) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    const int64_t pixels = static_cast<int64_t>(info.image_width) * info.image_height;
     if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
-        info.image_height > kMaxImageSide ||
-        static_cast<int64_t>(info.image_width) * info.image_height > kMaxImagePixels) {
+        info.image_height > kMaxImageSide || pixels > kMaxImagePixels ||
+        pixels > kMaxPixelsPerFileByte * static_cast<int64_t>(file.size())) {
         jpeg_destroy_decompress(&info);
         return false;
     }

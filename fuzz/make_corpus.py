@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz target.
+
+make_corpus.py MANIFEST OUT [DATEN]
+
+MANIFEST is the targets.tsv of the fuzz build (name, max_len, binary, image globs). For each target, OUT/<name>/
+receives the committed seeds of fuzz/seeds/<name>/, the seeds written below, and, when DATEN (the data folder
+of an installation image) is given and exists, its files that match the target's globs and fit into max_len.
+"""
+
+import fnmatch
+import hashlib
+import os
+import shutil
+import struct
+import sys
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+IMAGE_SEEDS_PER_TARGET = 200
+
+
+def bmp(bits, width, height, header=40, top_down=False, masks=None, palette=None):
+    """A bitmap with a pattern; header 12 is the OS/2 core header, 40 the info header, 108 and 124 V4/V5."""
+    if palette is None and bits <= 8:
+        palette = [((i * 53) & 255, (i * 97) & 255, (i * 29) & 255) for i in range(1 << bits)]
+    entry = 3 if header == 12 else 4
+    table = b"".join(bytes((b, g, r)) + (b"" if entry == 3 else b"\0") for r, g, b in palette or [])
+    extra = struct.pack("<3I", *masks) if masks and header == 40 else b""
+    stride = (width * bits + 31) // 32 * 4
+    rows = bytearray()
+    for y in range(height):
+        row = bytearray(stride)
+        for x in range(width):
+            v = (x * 7 + y * 13) & ((1 << min(bits, 24)) - 1) if bits < 32 else 0x80000000 | (x * 0x10305 + y)
+            if bits < 8:
+                shift = 8 - bits * (x % (8 // bits) + 1)
+                row[x * bits // 8] |= (v % len(palette)) << shift
+            else:
+                row[x * bits // 8:x * bits // 8 + bits // 8] = (v & ((1 << bits) - 1)).to_bytes(bits // 8, "little")
+        rows += row
+    if header == 12:
+        info = struct.pack("<IhhHH", 12, width, -height if top_down else height, 1, bits)
+    else:
+        compression = 3 if masks else 0
+        info = struct.pack("<IiiHHIIiiII", header, width, -height if top_down else height, 1, bits, compression,
+                           len(rows), 0, 0, len(palette) if palette else 0, 0)
+        if header > 40:
+            info += struct.pack("<4I", *(masks or (0, 0, 0)), 0xFF000000 if masks else 0)
+            info += bytes(header - len(info))
+    offset = 14 + len(info) + len(extra) + len(table)
+    return b"BM" + struct.pack("<IHHI", offset + len(rows), 0, 0, offset) + info + extra + table + rows
+
+
+def bmp_seeds():
+    return {
+        "1bit_odd_width.bmp": bmp(1, 9, 3),
+        "4bit.bmp": bmp(4, 5, 4),
+        "8bit.bmp": bmp(8, 3, 3),
+        "8bit_short_palette.bmp": bmp(8, 4, 2, palette=[(255, 0, 0), (0, 255, 0)]),
+        "8bit_core_header.bmp": bmp(8, 3, 2, header=12),
+        "16bit_555.bmp": bmp(16, 5, 3),
+        "16bit_565_fields.bmp": bmp(16, 3, 3, masks=(0xF800, 0x07E0, 0x001F)),
+        "24bit.bmp": bmp(24, 3, 2),
+        "24bit_top_down.bmp": bmp(24, 2, 3, top_down=True),
+        "32bit.bmp": bmp(32, 2, 2),
+        "32bit_v4_fields.bmp": bmp(32, 2, 2, header=108, masks=(0x00FF0000, 0x0000FF00, 0x000000FF)),
+        "32bit_v5.bmp": bmp(32, 3, 1, header=124),
+    }
+
+
+def configuration_seeds():
+    with open(os.path.join(SOURCE, "game/shell/tests/data/Konfigurationen.ini"), "rb") as f:
+        default = f.read()
+    edited = (
+        b"[ steuerung ]\nmaus=40\nScroll   =   8   \n;Maus = 5\n[ Spiel ]\nKF = -2147483649\n"
+        b"akt_Miss = OKPLJK\nSpielername$ = J\xfcrgen  \nsavename$ =\n[Grafik]\nAuf = 9\n"
+        b"[ Grafik ]\r\nFarbtiefe = 24x\r\n[ Allgemein ]\rHerz = 2\r\0TECH_STUFE = 1"
+    )
+    return {"default.ini": default, "edited.ini": edited, "empty.ini": b""}
+
+
+def line_reader_seeds():
+    return {
+        "crlf.txt": b"eins\r\nzwei\r\n\r\ndrei",
+        "mixed.txt": b"a\nb\rc\r\rd\0e\n\n\r",
+        "blanks.txt": b"  trailing  \r\n\t\r\n",
+        "lone_cr.txt": b"\r",
+    }
+
+
+def answers_seeds():
+    return {
+        "all.txt": b"ok\nyes\nno\ncancel\npath /tmp/Karte.karte\n",
+        "crlf_blanks.txt": b"yes  \r\n\r\n  no\r\ncancel\t\r\nOK\n",
+        "unknown.txt": b"vielleicht\npath\n\0yes\n",
+    }
+
+
+GENERATED = {
+    "bmp": bmp_seeds,
+    "configuration": configuration_seeds,
+    "line_reader": line_reader_seeds,
+    "answers": answers_seeds,
+}
+
+
+def image_files(daten, globs, max_len):
+    found = []
+    for folder, _, names in os.walk(daten):
+        for name in names:
+            path = os.path.join(folder, name)
+            if any(fnmatch.fnmatch(name.lower(), g.lower()) for g in globs) and os.path.getsize(path) <= max_len:
+                found.append(path)
+    found.sort(key=lambda p: (os.path.getsize(p), p))
+    return found[:IMAGE_SEEDS_PER_TARGET]
+
+
+def write(folder, data):
+    # Named by content, so seeds from different sources never overwrite each other.
+    with open(os.path.join(folder, hashlib.sha1(data).hexdigest()), "wb") as f:
+        f.write(data)
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    manifest, out = sys.argv[1], sys.argv[2]
+    daten = sys.argv[3] if len(sys.argv) == 4 and os.path.isdir(sys.argv[3]) else None
+    with open(manifest) as f:
+        targets = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    for name, max_len, _, globs in targets:
+        folder = os.path.join(out, name)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        committed = os.path.join(SOURCE, "fuzz", "seeds", name)
+        if os.path.isdir(committed):
+            for seed in sorted(os.listdir(committed)):
+                with open(os.path.join(committed, seed), "rb") as f:
+                    write(folder, f.read())
+        for data in GENERATED.get(name, dict)().values():
+            write(folder, data)
+        if daten and globs:
+            for path in image_files(daten, globs.split(), int(max_len)):
+                with open(path, "rb") as f:
+                    write(folder, f.read())
+        print(f"{name}: {len(os.listdir(folder))} seeds")
+
+
+if __name__ == "__main__":
+    main()
