@@ -35,12 +35,14 @@ struct PlayerRecord {
     int32_t BuildingsDestroyed = 0;
     int32_t ResearchLabs = 0;
     int32_t ObjectCount = 0;
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 struct StatSample {
     int32_t Units = 0;
     int32_t Buildings = 0;  // of a type above 1020, so wall pieces do not count
     int32_t Money = 0;
+    bool operator==(const StatSample&) const = default;
 };
 
 }  // namespace play

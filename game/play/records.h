@@ -48,6 +48,7 @@ struct UnitRecord {
     float TrackHeading = 0;
     int32_t TrackLaid = 0;
     int32_t Group = 0;
+    bool operator==(const UnitRecord&) const = default;
 };
 
 // A building, a wall piece or a guard tower under construction; TileX, TileY is the top-left cell.
@@ -74,6 +75,7 @@ struct BuildingRecord {
     int32_t Stance = 0;
     int32_t LifeState = 0;
     int32_t SpriteVariant = 0;
+    bool operator==(const BuildingRecord&) const = default;
 };
 
 // A projectile or tool hit in flight; positions in world pixels.
@@ -89,6 +91,7 @@ struct ShotRecord {
     float Damage = 0;
     float RepairPower = 0;
     float Lifetime = 0;
+    bool operator==(const ShotRecord&) const = default;
 };
 
 struct EffectRecord {
@@ -113,6 +116,7 @@ struct DecorationRecord {
     int32_t TileX = 0;
     int32_t TileY = 0;
     int32_t Angle = 0;
+    bool operator==(const DecorationRecord&) const = default;
 };
 
 struct SandstormRecord {
@@ -120,6 +124,7 @@ struct SandstormRecord {
     float Y = 0;
     float Direction = 0;
     int32_t Reserved = 0;
+    bool operator==(const SandstormRecord&) const = default;
 };
 
 struct OrderMarkerRecord {

@@ -16,10 +16,16 @@
 namespace play {
 
 inline constexpr int32_t kPlayerRecords = 8;  // 1 to 6 belong to players
+inline constexpr int32_t kLastPlayer = 6;
 inline constexpr int32_t kStatsPlayers = 7;
 inline constexpr int32_t kStatsSamples = 10001;
 inline constexpr int32_t kWindAngles = 42;
+inline constexpr int32_t kMaxSandstorms = 3;   // storm k writes WindAngles entry 30 + k
 inline constexpr int32_t kMissionLines = 202;  // the last entry stays empty
+
+constexpr bool IsPlayerNumber(int64_t p) {
+    return p >= 1 && p <= kLastPlayer;
+}
 
 struct World {
     rt::RecordList<UnitRecord> Units;

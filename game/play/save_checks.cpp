@@ -1,0 +1,64 @@
+#include "game/play/save_checks.h"
+
+#include <algorithm>
+
+#include "editor/mapfile/map_file.h"
+#include "game/play/grid.h"
+#include "game/play/save_game.h"
+#include "game/shell/definition_tables.h"
+
+namespace play {
+namespace {
+
+constexpr unsigned char kFirstPathCode = 35;  // a path byte is a cell number + 35
+
+template <class T>
+bool IsItemId(T id) {
+    return id >= 0 && id < shell::kItemTableSize;
+}
+
+bool IsGridCell(float cell) {
+    return cell >= 0 && cell < kGridSize;
+}
+
+// A footprint of at least one cell, from first on.
+bool FitsGrid(float first, int32_t cells) {
+    return first >= 0 && first + std::max(cells, 1) <= kGridSize;
+}
+
+bool IsPath(std::string_view path) {
+    return path.size() <= kMaxSaveLineBytes && path.size() % 2 == 0 &&
+           std::all_of(path.begin(), path.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= kFirstPathCode; });
+}
+
+}  // namespace
+
+bool KeepsBuilding(const BuildingRecord& b) {
+    return IsPlayerNumber(b.Owner) && IsItemId(b.Type) && IsItemId(b.CurrentItem) && b.Width >= 0 &&
+           b.Height >= 0 && FitsGrid(b.TileX, b.Width / 64) && FitsGrid(b.TileY, b.Height / 64) &&
+           b.Queue.size() <= kMaxSaveLineBytes;
+}
+
+bool KeepsUnit(const UnitRecord& u) {
+    return IsPlayerNumber(u.Owner) && IsItemId(u.Type) && IsGridCell(u.X) && IsGridCell(u.Y) &&
+           IsPath(u.Path);
+}
+
+bool KeepsShot(const ShotRecord& s) {
+    return IsPlayerNumber(s.Owner);
+}
+
+bool KeepsDecoration(const DecorationRecord& d) {
+    return IsInsideGrid(d.TileX, d.TileY);
+}
+
+bool IsSavedMapSize(int32_t size) {
+    return size >= mapfile::kMinSize + 1 && size <= mapfile::kMaxSize + 1;
+}
+
+bool IsMissionLine(std::string_view line) {
+    return line.size() <= kMaxSaveLineBytes;
+}
+
+}  // namespace play
