@@ -110,16 +110,13 @@ TEST(SaveDamage, AFileCutShortIsRefused) {
 }
 
 // A running world and what a load must not change of it.
-class SaveDamageInRunningWorld : public ::testing::Test {
+class SaveDamageInRunningWorld : public rt::testing::ProgramFolderTest {
   protected:
     void SetUp() override {
-        saved_ = rt::ProgramFolder();
-        rt::SetProgramFolderForTests(dir.Path());
         dir.MakeFolder("SAVE");
         running = testing::RichWorld();
         before = EncodeSaveGame(*running, testing::RichValues()).value();
     }
-    void TearDown() override { rt::SetProgramFolderForTests(saved_); }
 
     // Loads the bytes over the running world; false when refused, and then the world must be as it was.
     bool Load(const std::string& bytes) {
@@ -133,12 +130,8 @@ class SaveDamageInRunningWorld : public ::testing::Test {
         return loaded;
     }
 
-    rt::testing::TempFolder dir;
     std::unique_ptr<World> running;
     std::string before;
-
-  private:
-    std::string saved_;
 };
 
 TEST_F(SaveDamageInRunningWorld, HostileSizesCountsAndNumbersAreRefused) {

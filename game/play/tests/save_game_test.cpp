@@ -491,19 +491,9 @@ TEST(SaveTexts, TheLastLineMayEndWithTheFile) {
     EXPECT_EQ(Parse(bytes).Game->MissionLines[0], "[player]1");
 }
 
-class SaveGameInRunningWorld : public ::testing::Test {
+class SaveGameInRunningWorld : public rt::testing::ProgramFolderTest {
   protected:
-    void SetUp() override {
-        saved_ = rt::ProgramFolder();
-        rt::SetProgramFolderForTests(dir.Path());
-        dir.MakeFolder("SAVE");
-    }
-    void TearDown() override { rt::SetProgramFolderForTests(saved_); }
-
-    rt::testing::TempFolder dir;
-
-  private:
-    std::string saved_;
+    void SetUp() override { dir.MakeFolder("SAVE"); }
 };
 
 TEST_F(SaveGameInRunningWorld, SaveGameWritesTheFileThatLoadGameReads) {
