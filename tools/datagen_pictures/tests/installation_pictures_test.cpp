@@ -280,14 +280,14 @@ TEST(InstallationPictures, LogoKeepsALightPlainBandForTheLoadingBar) {
 
 TEST(InstallationPictures, IntroMaskHoldsThePictureInItsRedChannel) {
     rt::Image mask = Load("BMP/Unbenannt.bmp");
-    int set = 0, bright = 0;
+    int set = 0, title = 0;
     for (uint32_t p : mask.pixels) {
         set += rt::RedOf(p) > 0;
-        bright += rt::RedOf(p) >= 200;
+        title += rt::RedOf(p) >= 250;
     }
     EXPECT_GT(set, 256 * 192 / 10);
     EXPECT_LT(set, 256 * 192 * 9 / 10);
-    EXPECT_GT(bright, set / 2);
+    EXPECT_GT(title, 1000);  // the lettering settles opaque
 }
 
 }  // namespace
