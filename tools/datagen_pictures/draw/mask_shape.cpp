@@ -13,7 +13,7 @@ std::vector<float> Chamfer(const Mask& m, bool inside) {
     std::vector<float> d(static_cast<size_t>(w) * h);
     auto at = [&](int x, int y) -> float& { return d[static_cast<size_t>(y) * w + x]; };
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) at(x, y) = ((m.At(x, y) >= 0.5f) == inside) ? far : 0.0f;
+        for (int x = 0; x < w; ++x) at(x, y) = ((m.Sample(x, y) >= 0.5f) == inside) ? far : 0.0f;
     auto relax = [&](int x, int y, int dx, int dy, float cost) {
         int nx = x + dx, ny = y + dy;
         float other = (nx < 0 || ny < 0 || nx >= w || ny >= h) ? (inside ? 0.0f : far) : at(nx, ny);
@@ -51,7 +51,7 @@ Shape ShapeOfMask(const Mask& mask, Vec2 at) {
             if (x < 0 || y < 0 || x >= source->width || y >= source->height) return 2.0f;
             return (*field)[static_cast<size_t>(y) * source->width + x];
         };
-        auto coverage = [&](int x, int y) { return source->At(x, y); };
+        auto coverage = [&](int x, int y) { return source->Sample(x, y); };
         float d = (sample(x0, y0) * (1 - tx) + sample(x0 + 1, y0) * tx) * (1 - ty) +
                   (sample(x0, y0 + 1) * (1 - tx) + sample(x0 + 1, y0 + 1) * tx) * ty;
         if (std::abs(d) < 1.0f) {
