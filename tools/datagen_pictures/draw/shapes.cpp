@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/datagen_pictures/draw/noise.h"
+
 namespace pictures {
 
 Shape Circle(Vec2 c, float r) {
@@ -65,6 +67,18 @@ Shape Polygon(std::vector<Vec2> v) {
 Shape Ring(Vec2 c, float r, float halfWidth) {
     return {[c, r, halfWidth](Vec2 p) { return std::abs(Length(p - c) - r) - halfWidth; },
             Around(c, r + halfWidth + 1)};
+}
+
+Shape Blob(Vec2 c, float r, float roughness, uint32_t seed) {
+    auto d = [c, r, roughness, seed](Vec2 p) {
+        Vec2 q = p - c;
+        float len = Length(q);
+        if (len < 1e-4f) return -r;
+        Vec2 u = q * (1 / len);
+        float edge = r * (1 + roughness * Fbm(u.x * 1.6f + 7, u.y * 1.6f + 7, 0, 3, seed));
+        return len - edge;
+    };
+    return {d, Around(c, r * (1 + roughness) + 1)};
 }
 
 Shape Arc(Vec2 c, float r, float halfWidth, float from, float to) {
