@@ -111,6 +111,29 @@ TEST(InstallationPictures, SwatchesHoldTheirExactColours) {
     }
 }
 
+// The game turns the face by 180 degrees for the pressed look, so it must be lit on two sides only.
+TEST(InstallationPictures, ButtonFaceIsABevel) {
+    rt::Image face = Load("BMP/ICON/404040.bmp");
+    EXPECT_EQ(face.At(20, 20), rt::Argb(64, 64, 64));
+    for (int i = 4; i < 36; ++i) {
+        EXPECT_EQ(face.At(i, 0), rt::Argb(120, 120, 120)) << i;
+        EXPECT_EQ(face.At(0, i), rt::Argb(120, 120, 120)) << i;
+        EXPECT_EQ(face.At(i, 39), rt::Argb(24, 24, 24)) << i;
+        EXPECT_EQ(face.At(39, i), rt::Argb(24, 24, 24)) << i;
+    }
+}
+
+// The incinerator's smoke rises at world offsets (40, 32), (40, 64), (56, 32), (56, 64) from its corner,
+// which are these picture pixels: each must be a chimney's glowing mouth.
+TEST(InstallationPictures, ChimneysStandWhereTheSmokeRises) {
+    rt::Image plant = Load("BMP/O/Verbrennungsanlage.bmp");
+    for (auto [x, y] : {std::pair{80, 64}, std::pair{80, 128}, std::pair{112, 64}, std::pair{112, 128}}) {
+        uint32_t p = plant.At(x, y);
+        EXPECT_GT(rt::RedOf(p), 150) << x << "," << y;
+        EXPECT_GT(rt::RedOf(p), 2 * rt::BlueOf(p)) << x << "," << y;
+    }
+}
+
 // A shown pixel that is almost black reads as a dark fringe around a keyed sprite.
 TEST(InstallationPictures, KeyedSpritesShowNoNearBlackPixels) {
     for (const ExpectedPicture& e : ExpectedPictures()) {
