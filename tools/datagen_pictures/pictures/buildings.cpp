@@ -214,7 +214,8 @@ ReliefSprite Incinerator() {
     Plate(s, Rectangle(14, 14, 178, 170, 4), brick, 16, 3);
     for (float y = 22; y < 166; y += 8) Seam(s, {18, y}, {174, y});
     Plate(s, Rectangle(56, 40, 136, 152, 3), Bytes(120, 82, 62), 4, 2, true);
-    // The four chimneys, hot inside, joined by pipes below their rims.
+    // The feed from the hopper, then the four chimneys, hot inside, joined by pipes below their rims.
+    Pipe(s, {150, 150}, {120, 120}, 4, 14);
     Pipe(s, {80, 64}, {80, 128}, 2.5f, 20);
     Pipe(s, {112, 64}, {112, 128}, 2.5f, 20);
     for (Vec2 c : {Vec2{80, 64}, Vec2{80, 128}, Vec2{112, 64}, Vec2{112, 128}}) {
@@ -231,7 +232,6 @@ ReliefSprite Incinerator() {
         },
         {-3, 6, Rise::Round, true}, 0.1f);
     s.Glow(Rectangle(152, 150, 174, 174, 4), Bytes(70, 20, 0), 0.6f);
-    Pipe(s, {150, 150}, {120, 120}, 4, 14);
     for (float x = 24; x < 56; x += 10) Vent(s, {x, 30}, 3.5f, 16);
     return s;
 }
