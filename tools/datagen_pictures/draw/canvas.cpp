@@ -86,20 +86,6 @@ void Canvas::FillAll(const Paint& paint) {
         }
 }
 
-void Canvas::Add(const Shape& s, const Paint& paint, float amount) {
-    ForBounds(s.bounds, [&](int x, int y, Vec2 p) {
-        float a = s.Coverage(p) * amount;
-        if (a > 0) colour_[Index(x, y)] = colour_[Index(x, y)] + paint(p) * a;
-    });
-}
-
-void Canvas::Scale(const Shape& s, float k) {
-    ForBounds(s.bounds, [&](int x, int y, Vec2 p) {
-        float a = s.Coverage(p);
-        if (a > 0) colour_[Index(x, y)] = colour_[Index(x, y)] * (1 + (k - 1) * a);
-    });
-}
-
 void Canvas::FillMask(const Mask& m, int ox, int oy, const Paint& paint, float opacity) {
     for (int y = 0; y < m.height; ++y) {
         int cy = oy + y;

@@ -46,10 +46,6 @@ class Canvas {
     void Fill(const Shape& s, const Paint& paint, float opacity = 1);
     // Every pixel, opaque.
     void FillAll(const Paint& paint);
-    // Adds light: the colour grows, the coverage stays.
-    void Add(const Shape& s, const Paint& paint, float amount = 1);
-    // Multiplies the colour under the shape toward k (k < 1 darkens).
-    void Scale(const Shape& s, float k);
     // A mask placed with its top-left corner at (x, y).
     void FillMask(const Mask& m, int x, int y, const Paint& paint, float opacity = 1);
 

@@ -35,12 +35,7 @@ Shape Arc(Vec2 centre, float radius, float halfWidth, float from, float to);
 
 Shape Union(Shape a, Shape b);
 Shape Subtract(Shape a, Shape b);
-Shape Intersect(Shape a, Shape b);
 // Grows the shape by d pixels (shrinks for d < 0).
 Shape Grown(Shape s, float d);
-Shape Rotated(Shape s, Vec2 centre, float angle);
-Shape Moved(Shape s, Vec2 by);
-// A copy mirrored at the horizontal line y = axis.
-Shape MirroredY(Shape s, float axis);
 
 }  // namespace pictures

@@ -131,7 +131,7 @@ void AddProjectiles(Catalogue& c) {
         const char* name;
         std::function<rt::Image()> draw;
     } shots[] = {
-        {"M_MG", [] { return Streak(8, 28, 1.6f, Bytes(240, 150, 40), Bytes(255, 246, 180)); }},
+        {"M_MG", [] { return Streak(8, 28, 1.6f, Bytes(240, 150, 40), kTracer); }},
         {"M_Kugel", Shell},
         {"M_Laser", [] { return Streak(2, 30, 2.0f, kLaserRed, Bytes(255, 230, 220)); }},
         {"M_Rakete", Rocket},
