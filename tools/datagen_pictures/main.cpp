@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -29,20 +30,24 @@ std::optional<Options> Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
-        if (key == "--daten")
+        if (key == "--daten") {
             o.daten = value;
-        else if (key == "--embedded")
+        } else if (key == "--embedded") {
             o.embedded = value;
-        else if (key == "--sheets")
+        } else if (key == "--sheets") {
             o.sheets = value;
-        else if (key == "--stamp")
+        } else if (key == "--stamp") {
             o.stamp = value;
-        else if (key == "--only")
+        } else if (key == "--only") {
             o.only = value;
-        else if (key == "--threads")
-            o.threads = static_cast<unsigned>(std::stoul(value));
-        else
+        } else if (key == "--threads") {
+            char* end = nullptr;
+            unsigned long n = std::strtoul(value.c_str(), &end, 10);
+            if (end == value.c_str() || *end != '\0' || n == 0 || n > 1024) return std::nullopt;
+            o.threads = static_cast<unsigned>(n);
+        } else {
             return std::nullopt;
+        }
     }
     if (argc % 2 == 0 || o.daten.empty() || o.embedded.empty()) return std::nullopt;
     return o;

@@ -14,7 +14,7 @@ Mask Dilated(const Mask& m, float r) {
                 for (int dx = -reach; dx <= reach; ++dx) {
                     float d = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
                     float w = Clamp01(r + 0.5f - d);
-                    if (w > 0) best = std::max(best, w * m.At(x - reach + dx, y - reach + dy));
+                    if (w > 0) best = std::max(best, w * m.Sample(x - reach + dx, y - reach + dy));
                 }
             }
             out.At(x, y) = best;
@@ -29,14 +29,13 @@ Mask Blurred(const Mask& m, int radius) {
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x) {
             float s = 0;
-            for (int d = -radius; d <= radius; ++d) s += m.At(x + d, y);
+            for (int d = -radius; d <= radius; ++d) s += m.Sample(x + d, y);
             tmp.At(x, y) = s / n;
         }
-    const Mask& rows = tmp;  // read through the checked accessor: the window reaches past the edges
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x) {
             float s = 0;
-            for (int d = -radius; d <= radius; ++d) s += rows.At(x, y + d);
+            for (int d = -radius; d <= radius; ++d) s += tmp.Sample(x, y + d);
             out.At(x, y) = s / n;
         }
     return out;
@@ -85,20 +84,6 @@ void Canvas::FillAll(const Paint& paint) {
             colour_[Index(x, y)] = paint({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             alpha_[Index(x, y)] = 1;
         }
-}
-
-void Canvas::Add(const Shape& s, const Paint& paint, float amount) {
-    ForBounds(s.bounds, [&](int x, int y, Vec2 p) {
-        float a = s.Coverage(p) * amount;
-        if (a > 0) colour_[Index(x, y)] = colour_[Index(x, y)] + paint(p) * a;
-    });
-}
-
-void Canvas::Scale(const Shape& s, float k) {
-    ForBounds(s.bounds, [&](int x, int y, Vec2 p) {
-        float a = s.Coverage(p);
-        if (a > 0) colour_[Index(x, y)] = colour_[Index(x, y)] * (1 + (k - 1) * a);
-    });
 }
 
 void Canvas::FillMask(const Mask& m, int ox, int oy, const Paint& paint, float opacity) {

@@ -21,10 +21,10 @@ struct Mask {
 
     Mask() = default;
     Mask(int w, int h) : width(w), height(h), v(static_cast<size_t>(w) * static_cast<size_t>(h), 0.0f) {}
-    float At(int x, int y) const {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0.0f : v[static_cast<size_t>(y) * width + x];
-    }
+    float At(int x, int y) const { return v[static_cast<size_t>(y) * width + x]; }
     float& At(int x, int y) { return v[static_cast<size_t>(y) * width + x]; }
+    // The coverage anywhere: 0 outside the mask.
+    float Sample(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0.0f : At(x, y); }
 };
 // The mask grown by r pixels in every direction (a round brush).
 Mask Dilated(const Mask& m, float r);
@@ -46,10 +46,6 @@ class Canvas {
     void Fill(const Shape& s, const Paint& paint, float opacity = 1);
     // Every pixel, opaque.
     void FillAll(const Paint& paint);
-    // Adds light: the colour grows, the coverage stays.
-    void Add(const Shape& s, const Paint& paint, float amount = 1);
-    // Multiplies the colour under the shape toward k (k < 1 darkens).
-    void Scale(const Shape& s, float k);
     // A mask placed with its top-left corner at (x, y).
     void FillMask(const Mask& m, int x, int y, const Paint& paint, float opacity = 1);
 

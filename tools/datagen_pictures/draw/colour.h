@@ -36,13 +36,6 @@ constexpr Rgb Grey(float v) {
 constexpr Rgb Mix(Rgb a, Rgb b, float t) {
     return a + (b - a) * t;
 }
-constexpr float Luma(Rgb c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-}
-// Moves the colour toward its own grey: 0 keeps it, 1 makes it grey.
-constexpr Rgb Desaturate(Rgb c, float t) {
-    return Mix(c, Grey(Luma(c)), t);
-}
 
 inline float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);

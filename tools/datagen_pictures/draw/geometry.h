@@ -25,9 +25,6 @@ constexpr Vec2 operator*(float k, Vec2 a) {
 constexpr float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
-constexpr float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
 inline float Length(Vec2 a) {
     return std::sqrt(Dot(a, a));
 }
@@ -43,9 +40,6 @@ inline Vec2 Direction(float degrees) {
 inline Vec2 Rotate(Vec2 v, float degrees) {
     float c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
     return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-inline Vec2 RotateAbout(Vec2 p, Vec2 centre, float degrees) {
-    return centre + Rotate(p - centre, degrees);
 }
 
 struct Rect {

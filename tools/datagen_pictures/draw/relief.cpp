@@ -121,8 +121,8 @@ Canvas ReliefSprite::Lit() const {
                 if (rise > 0) lit = std::max(0.0f, lit - rise * 0.5f);
             }
             float crevice = Clamp01((blur[i] - h0) / 7.0f) * 0.45f;
-            float spec = shine_[i] * surface.highlight * (0.3f + 0.7f * lit);
-            Rgb c = albedo_[i] * (Brightness(surface.diffuse, lit) * (1 - crevice)) + Grey(spec) + glow_[i];
+            float gloss = shine_[i] * surface.highlight * (0.3f + 0.7f * lit);
+            Rgb c = albedo_[i] * (Brightness(surface.diffuse, lit) * (1 - crevice)) + Grey(gloss) + glow_[i];
             out.Colour(x, y) = Clamp01(c);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/datagen_pictures/draw/noise.h"
+
 namespace pictures {
 
 Shape Circle(Vec2 c, float r) {
@@ -67,6 +69,18 @@ Shape Ring(Vec2 c, float r, float halfWidth) {
             Around(c, r + halfWidth + 1)};
 }
 
+Shape Blob(Vec2 c, float r, float roughness, uint32_t seed) {
+    auto d = [c, r, roughness, seed](Vec2 p) {
+        Vec2 q = p - c;
+        float len = Length(q);
+        if (len < 1e-4f) return -r;
+        Vec2 u = q * (1 / len);
+        float edge = r * (1 + roughness * Fbm(u.x * 1.6f + 7, u.y * 1.6f + 7, 0, 3, seed));
+        return len - edge;
+    };
+    return {d, Around(c, r * (1 + roughness) + 1)};
+}
+
 Shape Arc(Vec2 c, float r, float halfWidth, float from, float to) {
     float mid = (from + to) / 2, half = (to - from) / 2;
     auto d = [c, r, halfWidth, mid, half](Vec2 p) {
@@ -91,35 +105,9 @@ Shape Subtract(Shape a, Shape b) {
             r};
 }
 
-Shape Intersect(Shape a, Shape b) {
-    Rect r{std::max(a.bounds.x0, b.bounds.x0), std::max(a.bounds.y0, b.bounds.y0),
-           std::min(a.bounds.x1, b.bounds.x1), std::min(a.bounds.y1, b.bounds.y1)};
-    return {[a = std::move(a), b = std::move(b)](Vec2 p) { return std::max(a.distance(p), b.distance(p)); },
-            r};
-}
-
 Shape Grown(Shape s, float d) {
     Rect r = Grow(s.bounds, std::max(d, 0.0f));
     return {[s = std::move(s), d](Vec2 p) { return s.distance(p) - d; }, r};
-}
-
-Shape Rotated(Shape s, Vec2 c, float angle) {
-    Rect b = s.bounds;
-    Rect r = Around(RotateAbout({b.x0, b.y0}, c, angle), 0);
-    for (Vec2 corner : {Vec2{b.x1, b.y0}, Vec2{b.x1, b.y1}, Vec2{b.x0, b.y1}})
-        r = Join(r, Around(RotateAbout(corner, c, angle), 0));
-    return {[s = std::move(s), c, angle](Vec2 p) { return s.distance(RotateAbout(p, c, -angle)); },
-            Grow(r, 1)};
-}
-
-Shape Moved(Shape s, Vec2 by) {
-    Rect r{s.bounds.x0 + by.x, s.bounds.y0 + by.y, s.bounds.x1 + by.x, s.bounds.y1 + by.y};
-    return {[s = std::move(s), by](Vec2 p) { return s.distance(p - by); }, r};
-}
-
-Shape MirroredY(Shape s, float axis) {
-    Rect r{s.bounds.x0, 2 * axis - s.bounds.y1, s.bounds.x1, 2 * axis - s.bounds.y0};
-    return {[s = std::move(s), axis](Vec2 p) { return s.distance({p.x, 2 * axis - p.y}); }, r};
 }
 
 }  // namespace pictures

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -27,17 +28,14 @@ Shape Rectangle(float x0, float y0, float x1, float y1, float corner = 0);
 Shape Capsule(Vec2 a, Vec2 b, float radius);
 Shape Polygon(std::vector<Vec2> points);
 Shape Ring(Vec2 centre, float radius, float halfWidth);
+// A round shape with a ragged edge: its radius varies by up to `roughness` (a fraction) around it.
+Shape Blob(Vec2 centre, float radius, float roughness, uint32_t seed);
 // The part of a ring between two angles (degrees, clockwise on screen from `from` to `to`).
 Shape Arc(Vec2 centre, float radius, float halfWidth, float from, float to);
 
 Shape Union(Shape a, Shape b);
 Shape Subtract(Shape a, Shape b);
-Shape Intersect(Shape a, Shape b);
 // Grows the shape by d pixels (shrinks for d < 0).
 Shape Grown(Shape s, float d);
-Shape Rotated(Shape s, Vec2 centre, float angle);
-Shape Moved(Shape s, Vec2 by);
-// A copy mirrored at the horizontal line y = axis.
-Shape MirroredY(Shape s, float axis);
 
 }  // namespace pictures

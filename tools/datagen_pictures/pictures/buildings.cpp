@@ -214,14 +214,15 @@ ReliefSprite Incinerator() {
     Plate(s, Rectangle(14, 14, 178, 170, 4), brick, 16, 3);
     for (float y = 22; y < 166; y += 8) Seam(s, {18, y}, {174, y});
     Plate(s, Rectangle(56, 40, 136, 152, 3), Bytes(120, 82, 62), 4, 2, true);
-    // The four chimneys, hot inside.
+    // The feed from the hopper, then the four chimneys, hot inside, joined by pipes below their rims.
+    Pipe(s, {150, 150}, {120, 120}, 4, 14);
+    Pipe(s, {80, 64}, {80, 128}, 2.5f, 20);
+    Pipe(s, {112, 64}, {112, 128}, 2.5f, 20);
     for (Vec2 c : {Vec2{80, 64}, Vec2{80, 128}, Vec2{112, 64}, Vec2{112, 128}}) {
         s.Paint(Circle(c, 10), {Bytes(130, 124, 116), 0.4f}, {40, 3, Rise::Round});
         s.Paint(Circle(c, 6.5f), {Bytes(40, 26, 20), 0.1f}, {-8, 1, Rise::Round, true});
         s.Glow(Circle(c, 4.5f), Bytes(255, 110, 30), 0.8f);
     }
-    Pipe(s, {80, 64}, {80, 128}, 2.5f, 20);
-    Pipe(s, {112, 64}, {112, 128}, 2.5f, 20);
     // The spice hopper where harvesters unload, and its feed to the furnace.
     s.Paint(Rectangle(142, 140, 184, 184, 3), {kSteelDark, 0.3f}, {8, 3, Rise::Flat});
     s.Paint(
@@ -231,7 +232,6 @@ ReliefSprite Incinerator() {
         },
         {-3, 6, Rise::Round, true}, 0.1f);
     s.Glow(Rectangle(152, 150, 174, 174, 4), Bytes(70, 20, 0), 0.6f);
-    Pipe(s, {150, 150}, {120, 120}, 4, 14);
     for (float x = 24; x < 56; x += 10) Vent(s, {x, 30}, 3.5f, 16);
     return s;
 }

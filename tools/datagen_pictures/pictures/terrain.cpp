@@ -65,8 +65,8 @@ GroundPoint SandDunes(Vec2 p, uint32_t salt) {
     float warp = 2 * kPi * 0.8f * TileNoise(p, 2, 2, salt + 21);
     float r = 0.8f * Ripple(p, 2, 3, warp) + 0.2f * Ripple(p, 4, -1, warp * 1.5f);
     float dune = TileNoise(p, 1, 3, salt + 22);
-    float tone = 1 + 0.045f * r + 0.07f * dune + 0.02f * TileNoise(p, 16, 1, salt + 23);
-    return {kSand * tone, 0.5f * r + 4.0f * dune};
+    float tone = 1 + 0.035f * r + 0.07f * dune + 0.02f * TileNoise(p, 16, 1, salt + 23);
+    return {kSand * tone, 0.4f * r + 4.0f * dune};
 }
 
 GroundPoint DesertFlat(Vec2 p, uint32_t salt) {

@@ -26,7 +26,7 @@ fs::path Generate(const std::string& only, int threads, const std::string& tag) 
 
 TEST(GeneratorDeterminism, OneThreadAndManyGiveTheSameBytes) {
     for (const std::string only :
-         {"BMP/E/", "BMP/B/Sand-Stein", "BMP/O/Schatten/Arzt", "BMP/Zeichensatz1024"}) {
+         {"BMP/E/", "BMP/B/Sand-Stein", "BMP/O/Schatten/Arzt", "BMP/Zeichensatz1024", "BMP/LOGO"}) {
         fs::path a = Generate(only, 1, "a"), b = Generate(only, 8, "b");
         int files = 0;
         for (const auto& entry : fs::recursive_directory_iterator(a)) {

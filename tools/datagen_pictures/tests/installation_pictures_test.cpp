@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -110,6 +111,29 @@ TEST(InstallationPictures, SwatchesHoldTheirExactColours) {
     }
 }
 
+// The game turns the face by 180 degrees for the pressed look, so it must be lit on two sides only.
+TEST(InstallationPictures, ButtonFaceIsABevel) {
+    rt::Image face = Load("BMP/ICON/404040.bmp");
+    EXPECT_EQ(face.At(20, 20), rt::Argb(64, 64, 64));
+    for (int i = 4; i < 36; ++i) {
+        EXPECT_EQ(face.At(i, 0), rt::Argb(120, 120, 120)) << i;
+        EXPECT_EQ(face.At(0, i), rt::Argb(120, 120, 120)) << i;
+        EXPECT_EQ(face.At(i, 39), rt::Argb(24, 24, 24)) << i;
+        EXPECT_EQ(face.At(39, i), rt::Argb(24, 24, 24)) << i;
+    }
+}
+
+// The incinerator's smoke rises at world offsets (40, 32), (40, 64), (56, 32), (56, 64) from its corner,
+// which are these picture pixels: each must be a chimney's glowing mouth.
+TEST(InstallationPictures, ChimneysStandWhereTheSmokeRises) {
+    rt::Image plant = Load("BMP/O/Verbrennungsanlage.bmp");
+    for (auto [x, y] : {std::pair{80, 64}, std::pair{80, 128}, std::pair{112, 64}, std::pair{112, 128}}) {
+        uint32_t p = plant.At(x, y);
+        EXPECT_GT(rt::RedOf(p), 150) << x << "," << y;
+        EXPECT_GT(rt::RedOf(p), 2 * rt::BlueOf(p)) << x << "," << y;
+    }
+}
+
 // A shown pixel that is almost black reads as a dark fringe around a keyed sprite.
 TEST(InstallationPictures, KeyedSpritesShowNoNearBlackPixels) {
     for (const ExpectedPicture& e : ExpectedPictures()) {
@@ -188,6 +212,92 @@ TEST(InstallationPictures, TerrainTransitionCornersFollowTheMask) {
                 EXPECT_EQ(looksFirst, (m & c.bit) != 0) << set << " " << m << " bit " << c.bit;
             }
         }
+    }
+}
+
+// Colour step between two columns (or rows) of pixels, summed over the channels, averaged along them.
+float Step(const rt::Image& a, int ax, int ay, const rt::Image& b, int bx, int by, bool vertical) {
+    float sum = 0;
+    for (int i = 0; i < 64; ++i) {
+        uint32_t p = vertical ? a.At(ax, i) : a.At(i, ay), q = vertical ? b.At(bx, i) : b.At(i, by);
+        sum += std::abs(rt::RedOf(p) - rt::RedOf(q)) + std::abs(rt::GreenOf(p) - rt::GreenOf(q)) +
+               std::abs(rt::BlueOf(p) - rt::BlueOf(q));
+    }
+    return sum / 64;
+}
+
+// Pieces whose shared corners agree (1 top left, 2 top right, 4 bottom right, 8 bottom left) must meet
+// without a seam: the step across the border may not be much larger than the steps beside it.
+void ExpectSeamless(const std::function<std::vector<rt::Image>(int mask)>& pieces,
+                    const std::string& family) {
+    for (int a = 0; a < 16; ++a)
+        for (int b = 0; b < 16; ++b) {
+            bool besideOk = ((a >> 1) & 1) == (b & 1) && ((a >> 2) & 1) == ((b >> 3) & 1);  // a left of b
+            bool belowOk = ((a >> 3) & 1) == (b & 1) && ((a >> 2) & 1) == ((b >> 1) & 1);   // a above b
+            for (const rt::Image& left : pieces(a))
+                for (const rt::Image& right : pieces(b)) {
+                    if (besideOk) {
+                        float seam = Step(left, 63, 0, right, 0, 0, true);
+                        float inside =
+                            (Step(left, 62, 0, left, 63, 0, true) + Step(right, 0, 0, right, 1, 0, true)) / 2;
+                        EXPECT_LE(seam, 2 * inside + 8) << family << " " << a << " beside " << b;
+                    }
+                    if (belowOk) {
+                        float seam = Step(left, 0, 63, right, 0, 0, false);
+                        float inside =
+                            (Step(left, 0, 62, left, 0, 63, false) + Step(right, 0, 0, right, 0, 1, false)) /
+                            2;
+                        EXPECT_LE(seam, 2 * inside + 8) << family << " " << a << " above " << b;
+                    }
+                }
+        }
+}
+
+TEST(InstallationPictures, TerrainTilesMeetWithoutSeams) {
+    for (const char* set : {"Erde-Sand", "Erde-Wueste", "Erde-Stein", "Sand-Wueste", "Sand-Stein",
+                            "Sand-Spice", "Wueste-Stein"}) {
+        std::map<int, rt::Image> tiles;
+        auto tile = [&](int n) -> const rt::Image& {
+            auto it = tiles.find(n);
+            if (it != tiles.end()) return it->second;
+            return tiles
+                .emplace(n, Load(std::string("BMP/B/") + set + "-" + (n < 10 ? "0" : "") + std::to_string(n) +
+                                 ".bmp"))
+                .first->second;
+        };
+        // Mask 15 is the first kind alone (its four variants), mask 0 the second kind alone.
+        ExpectSeamless(
+            [&](int mask) {
+                if (mask == 15) return std::vector<rt::Image>{tile(21), tile(22), tile(23), tile(24)};
+                if (mask == 0) return std::vector<rt::Image>{tile(31), tile(32), tile(33), tile(34)};
+                return std::vector<rt::Image>{tile(mask)};
+            },
+            set);
+        // Where both corners of an edge are one kind, the edge is that kind's plain ground, so any two tiles
+        // meet there however they are combined, variants included.
+        const struct {
+            int bits;  // the edge's two corners
+            int x, y;  // its outermost pixel line
+            bool vertical;
+        } edges[] = {{1 | 2, 0, 0, false}, {2 | 4, 63, 0, true}, {4 | 8, 0, 63, false}, {8 | 1, 0, 0, true}};
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 22, 23, 24, 32, 33, 34}) {
+            int mask = n > 30 ? 0 : n > 20 ? 15 : n;
+            for (auto e : edges) {
+                int plain = (mask & e.bits) == e.bits ? 21 : (mask & e.bits) == 0 ? 31 : 0;
+                if (!plain) continue;
+                EXPECT_LT(Step(tile(n), e.x, e.y, tile(plain), e.x, e.y, e.vertical), 1)
+                    << set << " " << n << " edge " << e.bits;
+            }
+        }
+    }
+}
+
+TEST(InstallationPictures, FogAndDarknessEdgesMeetWithoutSeams) {
+    for (const char* name : {"Dunkelheit_", "Nebel_"}) {
+        std::vector<rt::Image> edges;
+        for (int m = 0; m < 16; ++m)
+            edges.push_back(Load(std::string("BMP/B/") + name + std::to_string(m) + ".bmp"));
+        ExpectSeamless([&](int mask) { return std::vector<rt::Image>{edges[mask]}; }, name);
     }
 }
 
@@ -280,14 +390,14 @@ TEST(InstallationPictures, LogoKeepsALightPlainBandForTheLoadingBar) {
 
 TEST(InstallationPictures, IntroMaskHoldsThePictureInItsRedChannel) {
     rt::Image mask = Load("BMP/Unbenannt.bmp");
-    int set = 0, bright = 0;
+    int set = 0, title = 0;
     for (uint32_t p : mask.pixels) {
         set += rt::RedOf(p) > 0;
-        bright += rt::RedOf(p) >= 200;
+        title += rt::RedOf(p) >= 250;
     }
     EXPECT_GT(set, 256 * 192 / 10);
     EXPECT_LT(set, 256 * 192 * 9 / 10);
-    EXPECT_GT(bright, set / 2);
+    EXPECT_GT(title, 1000);  // the lettering settles opaque
 }
 
 }  // namespace
