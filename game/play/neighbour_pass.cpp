@@ -5,7 +5,6 @@
 #include "game/play/life_state.h"
 #include "game/play/push_apart.h"
 #include "runtime/core/numbers.h"
-#include "runtime/core/record_list.h"
 
 namespace play {
 namespace {
@@ -20,23 +19,26 @@ int32_t ChosenEnemy(const World& world, int32_t owner) {
 
 }  // namespace
 
-void RunNeighbourPass(World& world, UnitRecord& s, TargetScan& scan) {
+void RunNeighbourPass(World& world, std::span<UnitRecord* const> units, UnitRecord& s, TargetScan& scan) {
     const float sx = static_cast<float>(rt::Round(s.X * 32.0f));
     const float sy = static_cast<float>(rt::Round(s.Y * 32.0f));
     const int32_t enemy = ChosenEnemy(world, s.Owner);
-    // In double: a range from outside may round to the end of the i32 range.
-    const double band = static_cast<double>(rt::Round(s.Range)) * 64 + 64;
+    // In 64 bits: a range from outside may round to the end of the i32 range.
+    const int64_t band = int64_t{rt::Round(s.Range)} * 64 + 64;
+    const auto bandOthers = static_cast<float>(band + 1);
+    const auto bandEnemy = static_cast<float>(band + kEnemyBonus);
 
-    rt::KeepCurrent<UnitRecord> keep(world.Units);
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        UnitRecord& v = world.Units.Current();
-        if (&v == &s || v.LifeState != kLifeInPlay) continue;
-        const int32_t bonus = enemy > 0 && v.Owner == enemy ? kEnemyBonus : 1;
+    for (UnitRecord* other : units) {
+        if (other == nullptr || other == &s || other->LifeState != kLifeInPlay) continue;
+        UnitRecord& v = *other;
+        const bool ofEnemy = enemy > 0 && v.Owner == enemy;
         const float dx = sx - v.X * 32.0f;
         const float dy = sy - v.Y * 32.0f;
         // Near on either axis is enough.
-        if (!(std::fabs(dx) <= band + bonus || std::fabs(dy) <= band + bonus)) continue;
-        const NeighbourContact contact{bonus, dx, dy, rt::Round(std::sqrt(dx * dx + dy * dy))};
+        const float near = ofEnemy ? bandEnemy : bandOthers;
+        if (!(std::fabs(dx) <= near || std::fabs(dy) <= near)) continue;
+        const NeighbourContact contact{ofEnemy ? kEnemyBonus : 1, dx, dy,
+                                       rt::Round(std::sqrt(dx * dx + dy * dy))};
         PushApart(s, v, contact);
         ScanNeighbours(world, s, v, contact, scan);
     }

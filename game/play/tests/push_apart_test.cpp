@@ -2,20 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/play/neighbour_pass.h"
 #include "game/play/tests/unit_world.h"
 #include "runtime/core/numbers.h"
+#include "runtime/core/record_list.h"
 
 namespace play {
 namespace {
 
+// The neighbour pass of the unit s, as the unit pass runs it.
+void Meet(UnitWorld& in, UnitRecord& s) {
+    std::vector<UnitRecord*> order;
+    rt::RecordList<UnitRecord>& units = in.world().Units;
+    rt::KeepCurrent<UnitRecord> keep(units);
+    for (bool ok = units.First(); ok; ok = units.Next()) order.push_back(&units.Current());
+    TargetScan scan;
+    RunNeighbourPass(in.world(), order, s, scan);
+}
+
 class PushApartTest : public testing::Test {
   protected:
-    // The neighbour pass of the unit s, as the unit pass runs it.
-    void Meet(UnitRecord& s) {
-        TargetScan scan;
-        RunNeighbourPass(w.world(), s, scan);
-    }
+    void Meet(UnitRecord& s) { play::Meet(w, s); }
     static float Pixels(float cells) { return cells * 32; }
 
     UnitWorld w;
@@ -66,8 +75,7 @@ TEST_F(PushApartTest, ContactDistanceIsTheSumOfTheRadii) {
         UnitWorld fresh;
         UnitRecord& s = fresh.Add(kTank, 5.5f, 5.5f);
         UnitRecord& v = fresh.Add(c.otherType, 5.5f + c.apart / 32, 5.5f);
-        TargetScan scan;
-        RunNeighbourPass(fresh.world(), s, scan);
+        play::Meet(fresh, s);
         EXPECT_FLOAT_EQ(Pixels(v.X), 176 + c.pushedTo) << c.otherType << " at " << c.apart;
         // A push of 0 pixels still counts.
         EXPECT_EQ(v.PushCount, c.apart < (c.otherType == kTank ? 32 : 24) ? 1 : 0) << c.apart;
@@ -147,8 +155,7 @@ TEST_F(PushApartTest, TheChosenEnemysUnitsAreExaminedFromAnywhere) {
         UnitRecord& s = fresh.Add(kTank, 10, 10);
         s.Width = 4800;
         UnitRecord& v = fresh.Add(kTank, 10 + 600.0f / 32, 10 + 600.0f / 32, 2);
-        TargetScan scan;
-        RunNeighbourPass(fresh.world(), s, scan);
+        play::Meet(fresh, s);
         EXPECT_EQ(v.PushCount, enemy > 0 ? 1 : 0) << enemy;
     }
 }
