@@ -36,8 +36,8 @@ void TurnToward(UnitRecord& unit, int32_t a) {
     }
 }
 
-// remaining100 is 100 times the pixels left; the unit brakes once its speed is above its root. Where
-// fewer than none are left there is no root, and the unit only brakes.
+// remaining100 is 100 times the pixels left; the unit brakes once its speed is above its root. A unit
+// already inside its stopping distance has a negative remainder without a root, and only brakes.
 void ApplySpeedRules(UnitRecord& unit, int32_t a, float remaining100, float gameSpeed) {
     const float off = std::fabs(unit.Heading - static_cast<float>(a));
     const bool hasRoot = remaining100 >= 0;
