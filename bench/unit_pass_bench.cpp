@@ -1,0 +1,87 @@
+// The unit pass alone on the largest map, a 160 x 160 field with walls, for 200, 1000 and 2000 tanks
+// that are sent to random places every 300 frames; frames/s is the pass's rate.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "game/game.h"
+#include "game/play/add_records.h"
+#include "game/play/passability.h"
+#include "game/play/unit_pass.h"
+
+namespace {
+
+constexpr float kTank = 2402;
+constexpr int32_t kMapSize = 161;  // the map file's X and Y are 160
+constexpr int32_t kNewOrdersEvery = 300;
+
+// Walls across the map with a gap in each.
+void BuildWalls(play::World& world) {
+    for (int32_t wall = 20; wall < kMapSize - 10; wall += 20) {
+        for (int32_t i = 1; i < kMapSize - 1; ++i) {
+            if (i % 60 < 4) continue;
+            world.ObstacleGrid(wall, i) = -1;
+            world.ObstacleGrid(i, wall + 7) = -1;
+        }
+    }
+}
+
+// A random free cell's centre.
+void FreePlace(const play::World& world, std::mt19937& rng, float& x, float& y) {
+    std::uniform_int_distribution<int32_t> cell(1, kMapSize - 2);
+    int32_t cx, cy;
+    do {
+        cx = cell(rng);
+        cy = cell(rng);
+    } while (world.ObstacleGrid(cx, cy) != 0);
+    x = static_cast<float>(cx) + 0.5f;
+    y = static_cast<float>(cy) + 0.5f;
+}
+
+void SendEveryone(play::World& world, std::mt19937& rng) {
+    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
+        play::UnitRecord& u = world.Units.Current();
+        FreePlace(world, rng, u.DestX, u.DestY);
+        u.TargetId = 0;
+        u.Path.clear();
+    }
+}
+
+void BM_UnitPass(benchmark::State& state) {
+    game::Game game;
+    game.Settings.GameSpeed = 4;
+    play::World& world = *game.World;
+    world.MapWidth = kMapSize;
+    world.MapHeight = kMapSize;
+    world.LocalPlayer = 1;
+    world.PictureSizes.Set(static_cast<int32_t>(kTank), 64, 64);
+    play::RebuildPassabilityGrid(world);
+    BuildWalls(world);
+
+    std::mt19937 rng(7);
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        float x, y;
+        FreePlace(world, rng, x, y);
+        play::AddUnit(world, static_cast<float>(100010 + 10 * i), kTank, 0, 0, 4,
+                      1 + static_cast<int32_t>(i % 2), 400, 400, x, y, 0, 0, 0, 10, 0, 60, 0, x, y, 0, 2, 7,
+                      60, 0, 33, 0, 20, 0, 0, 2, x, y, -1, "", 0, -100, -100, -100, -1);
+    }
+    SendEveryone(world, rng);
+
+    int64_t frame = 0;
+    for (auto _ : state) {
+        if (++frame % kNewOrdersEvery == 0) {
+            state.PauseTiming();
+            SendEveryone(world, rng);
+            state.ResumeTiming();
+        }
+        world.GameTime += 4;
+        play::UpdateUnits(game);
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_UnitPass)->Arg(200)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace

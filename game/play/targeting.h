@@ -1,0 +1,45 @@
+// The targeting and firing steps that the unit pass calls for every unit it steers: pursuit, aiming and
+// firing, the threat marks and unit candidates of the neighbour pass, and the choice of a new target.
+// Not built yet: each of them does nothing so far.
+#pragma once
+
+#include <cstdint>
+
+#include "game/play/records.h"
+#include "game/play/world.h"
+
+namespace game {
+struct Game;
+}
+
+namespace play {
+
+// What the neighbour pass measured between the current unit S and one other unit V.
+struct NeighbourContact {
+    int32_t Bonus = 1;  // 10000 when V belongs to the enemy that S's owner has chosen, else 1
+    float Dx = 0;       // S's rounded pixel position minus V's pixel position
+    float Dy = 0;
+    int32_t Distance = 0;  // whole pixels
+};
+
+// The nearest target candidate the current unit has found so far in this frame.
+struct TargetScan {
+    int32_t Best = 1000000;  // its distance in pixels
+    int32_t Candidate = 0;   // its id; the unit's own TargetId rounded when nothing was found
+};
+
+// The destination follows the target. The pass calls it for a unit with a target on the frames where
+// its draw of Random(5) gives 1.
+void PursueTarget(game::Game& game, UnitRecord& unit);
+
+// The direct branch's shot: a is the direction and dP the distance in whole pixels to the destination.
+void AimAndFire(game::Game& game, UnitRecord& unit, int32_t a, int32_t dP);
+
+// The threat mark and the unit candidate that the other unit v gives the current unit s, after the push.
+void ScanNeighbours(World& world, UnitRecord& s, const UnitRecord& v, const NeighbourContact& contact,
+                    TargetScan& scan);
+
+// Building and repair candidates, then the switch to the best candidate.
+void ChooseTarget(World& world, UnitRecord& unit, TargetScan& scan);
+
+}  // namespace play
