@@ -452,7 +452,7 @@ TEST(MenuLightning, FlashesOnlyWhileTheCounterIsInItsWindow) {
     EXPECT_GT(flashes, 100);
 }
 
-TEST(MenuLightning, SpinAngleWrapsAbove36000) {
+TEST(MenuSpinAngle, WrapsAbove36000) {
     const std::pair<int32_t, int32_t> cases[] = {
         {0, 5}, {35990, 35995}, {35995, 36000}, {35998, 3}, {36000, 5}};
     testing::NullScreen screen;
