@@ -1,0 +1,65 @@
+// A menu frame's background and ticker allocate nothing. This binary counts every allocation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/shell/menu_background.h"
+#include "game/shell/menu_stars.h"
+#include "game/shell/menu_ticker.h"
+#include "game/shell/tests/menu_test_sizes.h"
+#include "game/shell/tests/null_screen.h"
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace shell {
+namespace {
+
+TEST(MenuFrame, BackgroundAndTickerAllocateNothing) {
+    testing::NullScreen screen;
+    const MenuLayout layout = testing::kSize1024.Layout;
+    ASSERT_TRUE(screen.Open(layout.ScreenWidth, layout.ScreenHeight, 32, rt::ScreenKind::Window));
+    for (int32_t n : {kStarPicture, kMenuLightSpot, kMenuSun}) {
+        screen.CreatePicture(n, 32, 32);
+        screen.CreateSprite3D(n);
+    }
+    for (int32_t row = 0; row < 19; ++row)
+        for (int32_t column = 0; column < 37; ++column) {
+            screen.CreatePicture(kGlobeSliceBase + 100 * row + column, 24, 20);
+            screen.CreateSprite3D(kGlobeSliceBase + 100 * row + column);
+        }
+    MenuGlobe globe;
+    SandGrainList stars;
+    PrepareMenuBackground(layout, 9, globe, stars, [](int32_t, std::string_view) {});
+    MenuTicker ticker;
+    const std::string credits(350, '*');
+    int32_t spinAngle = 0;
+    const auto frame = [&] {
+        DrawMenuBackground(screen, layout, globe, stars, spinAngle);
+        DrawMenuTicker(screen, layout, ticker, credits, 1, 40);
+    };
+    frame();  // the ticker's text buffer grows once
+    const int64_t before = allocations.load();
+    for (int32_t i = 0; i < 500; ++i) frame();
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+}  // namespace
+}  // namespace shell
