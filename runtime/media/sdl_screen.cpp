@@ -235,7 +235,14 @@ class SdlScreen final : public Screen {
         SDL_Texture* texture = TextureOf(n, picture);
         if (!texture) return;
         UseScale(n, Filtering() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(texture, blends_[static_cast<size_t>(CurrentBlend())]);
+        BlendMode blend = CurrentBlend();
+        // Inverse destination colour with source colour gives the source colour itself, but keyed texels
+        // must leave the screen alone as under an alpha test: normal blending at full alpha does both.
+        if (blend == BlendMode::InvDestColorSrcColor) {
+            blend = BlendMode::Normal;
+            alpha = 255;
+        }
+        SDL_SetTextureBlendMode(texture, blends_[static_cast<size_t>(blend)]);
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
         if (s.cornered) {
             static constexpr SDL_FPoint kTexture[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -148,6 +148,20 @@ TEST_P(SdlScreenTest, SpritesLeaveOutTheColourKey) {
     EXPECT_EQ(At(6, 1), kRed);
 }
 
+// The key works like an alpha test: under every blend pair a keyed texel leaves the screen as it was.
+TEST_P(SdlScreenTest, KeyedTexelsLeaveTheScreenUnderEveryBlendPair) {
+    MakePicture(7, 2, {kBlack, kRed});
+    screen->SetSprite3DSize(7, 8, 4);
+    for (int mode = 0; mode < kBlendModeCount; ++mode) {
+        screen->FillRect({0, 0, 64, 64}, kBlue);
+        screen->Begin3DFrame();
+        screen->SetBlendMode(static_cast<BlendMode>(mode));
+        screen->DrawSprite3D(7, 0, 0, 128);
+        screen->End3DFrame();
+        EXPECT_EQ(At(1, 1), kBlue) << "blend " << mode;
+    }
+}
+
 TEST_P(SdlScreenTest, EachBlendPairGivesItsScreenEffect) {
     struct Case {
         BlendMode mode;
