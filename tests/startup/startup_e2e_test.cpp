@@ -228,6 +228,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(GameStartUp, DamagedBitmapEndsLikeAMissingOne) {
+    for (const std::string& bytes : {std::string(), std::string("BM\x36\x03\0\0\0\0", 8)}) {
+        InstalledGame game;
+        game.Write("BMP/O/Arzt.bmp", bytes);
+        const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=60"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.trace, (std::vector<std::string>{"msgbox\tXQ_VT_Procedure\t! FEHLER !  Datei "
+                                                       "\"BMP\\O\\Arzt.bmp\" konnte nicht geladen werden!",
+                                                       "exit\t1"}));
+    }
+}
+
 TEST(GameStartUp, MissingSunOrGlobeTextureEndsWithoutABox) {
     for (const char* file : {"BMP/Sonne.jpg", "BMP/text9.jpg"}) {
         SCOPED_TRACE(file);

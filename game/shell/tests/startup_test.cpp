@@ -215,6 +215,15 @@ TEST_F(StartUpTest, InstallFolderIsTheFirstLineOfTheInstallationFile) {
     EXPECT_EQ(data_.Read("Installationsort.ini"), "/nowhere/ZORVAK/\r\nsecond line\r\n");
 }
 
+TEST_F(StartUpTest, DamagedInstallationFileGivesNoFolder) {
+    data_.Write("Konfigurationen.ini", "[ EXE-Einstellungen ]\r\nTexturen_machen = 1\r\n");
+    data_.Write("Installationsort.ini", std::string("\0/tmp/\xff\r\n", 9));
+    startup_test::TraceInto(data_);
+    shell::StartUp(game_, layers_.Setup());
+    EXPECT_EQ(game_.Program.InstallFolder, "");
+    for (const std::string& line : TraceLines(data_)) EXPECT_FALSE(line.starts_with("start\t")) << line;
+}
+
 // Which step-2 layer fails, and the box it gives.
 struct LayerCase {
     const char* failing;
