@@ -7,7 +7,13 @@
 #include <memory>
 
 #include "game/play/world.h"
+#include "game/shell/build_choice.h"
 #include "game/shell/definition_tables.h"
+#include "game/shell/fonts.h"
+#include "game/shell/frame_timer.h"
+#include "game/shell/front_end.h"
+#include "game/shell/map_lists.h"
+#include "game/shell/program.h"
 #include "game/shell/settings.h"
 #include "runtime/media/input.h"
 #include "runtime/media/screen.h"
@@ -37,8 +43,14 @@ struct Game {
     std::unique_ptr<play::World> World = std::make_unique<play::World>();
     game::Display Display;
     game::Camera Camera;
+    shell::MapLists MapLists;
+    shell::Fonts Fonts;
+    shell::FrontEnd FrontEnd;
+    shell::BuildChoice BuildChoice;
+    shell::FrameTimer FrameTimer;
+    shell::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram
 
-    // Owned by the program's entry; the recording ones in tests.
+    // The layers of Program in the running game; the recording ones in tests.
     rt::Screen* Screen = nullptr;
     rt::SoundSystem* Sound = nullptr;
     rt::Input* Input = nullptr;

@@ -13,8 +13,10 @@ bool StartSdl(uint32_t subsystems) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (harness::Get().headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // At normal priority a driver named in SDL_VIDEODRIVER or SDL_AUDIODRIVER still wins, so a caller can
+        // choose another one (or one that fails, to see the set-up fail).
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     } else {
         SetMessageBoxBackend(&ShowSdlMessageBox);
     }

@@ -1,4 +1,5 @@
-// Starting SDL's subsystems: headless runs use the offscreen video and the dummy audio driver.
+// Starting SDL's subsystems: headless runs use the offscreen video and the dummy audio driver, unless
+// SDL_VIDEODRIVER or SDL_AUDIODRIVER name another.
 #pragma once
 
 #include <cstdint>

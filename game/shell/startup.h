@@ -1,0 +1,13 @@
+// The game's start-up, from the program folder to the frame rate of the menus: the layers, the
+// configuration, the first run's picture generators, the screen, every picture, sound and table behind the
+// loading screen, and the first values of the front end. Every exit from here on goes through EndProgram.
+#pragma once
+
+#include "game/game.h"
+#include "game/shell/layers.h"
+
+namespace shell {
+
+void StartUp(game::Game& game, const LayerSetup& layers);
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+// A copy of the built installation image in a fresh temporary folder, and runs of its game program there:
+// headless, with a virtual clock, traced.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/image.h"
+
+namespace startup_e2e {
+
+struct GameRun {
+    int exitCode = -1;   // -1: did not end in time
+    std::string output;  // standard output and error
+    std::vector<std::string> trace;
+};
+
+class InstalledGame {
+  public:
+    InstalledGame();
+    ~InstalledGame();
+    InstalledGame(const InstalledGame&) = delete;
+    InstalledGame& operator=(const InstalledGame&) = delete;
+
+    // The temporary folder, and a path below the data folder ("BMP/LOGO.jpg").
+    const std::string& Folder() const { return folder_; }
+    std::string Daten(std::string_view name) const;
+    void Write(std::string_view datenName, std::string_view bytes) const;
+    std::string Read(std::string_view datenName) const;
+    bool Exists(std::string_view datenName) const;
+    void Remove(std::string_view datenName) const;
+
+    // Runs DATEN/ZORVAK with ZORVAK_HEADLESS, ZORVAK_FAST and ZORVAK_TRACE and the given "NAME=VALUE"s.
+    GameRun Run(const std::vector<std::string>& environment) const;
+    // "shotN.bmp" of the data folder.
+    rt::Image Shot(int flip) const;
+
+  private:
+    std::string folder_;
+};
+
+}  // namespace startup_e2e
