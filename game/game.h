@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/play/cursor.h"
 #include "game/play/world.h"
 #include "game/shell/definition_tables.h"
 #include "game/shell/settings.h"
@@ -37,6 +38,7 @@ struct Game {
     std::unique_ptr<play::World> World = std::make_unique<play::World>();
     game::Display Display;
     game::Camera Camera;
+    play::Cursor Cursor;
 
     // Owned by the program's entry; the recording ones in tests.
     rt::Screen* Screen = nullptr;
