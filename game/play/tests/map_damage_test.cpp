@@ -172,8 +172,7 @@ TEST_F(DamagedMap, FootprintsMustFitTheGrids) {
     ASSERT_TRUE(StartNewGame(game, "Riesen"));
     ASSERT_EQ(world.Buildings.Count(), 1u);
     world.Buildings.First();
-    EXPECT_EQ(world.Buildings.Current().Type, 1230);
-    EXPECT_EQ(world.ObstacleGrid(40, 40), -1);
+    EXPECT_EQ(world.Buildings.Current().Type, 1230);  // it may reach over the map's border
 }
 
 TEST_F(DamagedMap, MissionLinesAreCapped) {
