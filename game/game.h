@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/play/cursor.h"
 #include "game/play/world.h"
 #include "game/shell/build_choice.h"
 #include "game/shell/definition_tables.h"
@@ -49,6 +50,7 @@ struct Game {
     shell::BuildChoice BuildChoice;
     shell::FrameTimer FrameTimer;
     shell::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram
+    play::Cursor Cursor;
 
     // The layers of Program in the running game; the recording ones in tests.
     rt::Screen* Screen = nullptr;

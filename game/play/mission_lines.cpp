@@ -1,0 +1,17 @@
+#include "game/play/mission_lines.h"
+
+#include "runtime/core/decimal.h"
+
+namespace play {
+
+void ReadMissionLines(World& world, const std::vector<std::string>& lines) {
+    for (std::string& entry : world.MissionLines) entry.clear();
+    size_t next = 0;
+    for (const std::string& line : lines) {
+        if (next == world.MissionLines.size() - 1) break;
+        if (line.starts_with('<') || rt::TrimBlanks(line).empty()) continue;
+        world.MissionLines[next++] = line;
+    }
+}
+
+}  // namespace play

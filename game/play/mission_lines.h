@@ -1,0 +1,16 @@
+// The mission-condition lines that the game evaluates while it runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/play/world.h"
+
+namespace play {
+
+// Empties MissionLines and stores the script lines in order from entry 0, unchanged with their leading
+// blanks; lines that start with "<" or are blank are left out. At most 201 lines are kept, so the last
+// entry stays empty and every walk over the entries ends.
+void ReadMissionLines(World& world, const std::vector<std::string>& lines);
+
+}  // namespace play

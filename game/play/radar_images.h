@@ -1,0 +1,28 @@
+// The radar's pictures: the ground with one grey pixel per map cell, and the fog over what the local player
+// has never seen. Each has a 1 x 1 brush that changes single pixels during play.
+#pragma once
+
+#include <cstdint>
+
+#include "game/play/world.h"
+#include "runtime/media/screen.h"
+
+namespace play {
+
+inline constexpr int32_t TerrainMinimap = 200;  // MapWidth x MapHeight
+inline constexpr int32_t MinimapPixel = 201;
+inline constexpr int32_t FogMinimap = 202;  // (10,10,10) where never seen, black (its colour key) elsewhere
+inline constexpr int32_t FogPixel = 203;    // stays black
+
+// Creates TerrainMinimap and MinimapPixel and paints the pixel of every floor plate's cell in the grey of
+// the cell's top-left kind; the border rows and columns stay black.
+void BuildTerrainMinimap(rt::Screen& screen, const World& world);
+// Creates FogMinimap dark and FogPixel, and uncovers every cell that FogGrid marks as seen now or before.
+void BuildFogMinimap(rt::Screen& screen, const World& world);
+
+// Pixel (x, y) of TerrainMinimap becomes grey, through MinimapPixel.
+void PaintMinimapPixel(rt::Screen& screen, int32_t x, int32_t y, rt::Rgb grey);
+// Pixel (x, y) of FogMinimap becomes black, so the radar shows the ground there.
+void UncoverFogPixel(rt::Screen& screen, int32_t x, int32_t y);
+
+}  // namespace play
