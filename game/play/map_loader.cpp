@@ -106,7 +106,7 @@ bool LoadMapAndPlay(game::Game& game, const MapKind& kind, std::string_view name
     UpdateWallPieces(world);
     RebuildPassabilityGrid(world);
     // A networked host hands this world to its clients here, or loads the chosen save game over it and
-    // then keeps the object counter that the save gives.
+    // then takes NextObjectIdAfterLoad (object_ids.h) as its counter.
     world.NextObjectId = world.LocalPlayer + 10000;
     game.Screen->SetFiltering(false);
     EnterGameLoop(kind, name);
