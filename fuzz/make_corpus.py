@@ -96,11 +96,106 @@ def answers_seeds():
     }
 
 
+TABLE_FILES = ("Einheiten.info", "Gebaeude.info", "Forschung.info", "Waffen.info", "Wirkung.info")
+
+
+def tables_input(files):
+    """The input of fuzz_tables: the first four files each led by its length (two bytes, low first), then the
+    fifth."""
+    return b"".join(struct.pack("<H", len(f)) + f for f in files[:4]) + files[4]
+
+
+def tables_seeds():
+    # The tables the image's TXT folder ships, copied there from data/DATEN/TXT.
+    shipped = []
+    for name in TABLE_FILES:
+        with open(os.path.join(SOURCE, "data/DATEN/TXT", name), "rb") as f:
+            shipped.append(f.read())
+    lf = [f.replace(b"\r\n", b"\n") for f in shipped]
+    cut = [f[:len(f) // 2] for f in shipped]
+    empty = [b""] * 5
+    return {
+        "shipped": tables_input(shipped),
+        "lf_only": tables_input(lf),
+        "cut_in_half": tables_input(cut),
+        "units_alone": tables_input([shipped[0]] + empty[1:]),
+        "effects_alone": tables_input(empty[:4] + [shipped[4]]),
+        # Each file in the place of another: rows meet the columns of a different table.
+        "shifted": tables_input(shipped[1:] + shipped[:1]),
+        "odd_rows": tables_input([
+            b">>> Kopf\r\n2101      Doppelt             9         -5        99999999999         x\r\n"
+            b"2101      Zweite              1\r\n3002      Zu gross\r\n-1        Negativ\r\n"
+            b"\r\n2102 Danach\r\n",
+            b"1052      Turm                          750       250       80        -1     \r\n",
+            b"0         Null                          1                   -99999999\r\n",
+            b"7\r\n11        Hammer              4\r\n",
+            b"a\r\nb\r\nTrups       -0800     00800\r\nSpeeder\r\r\n",
+        ]),
+        "empty": tables_input(empty),
+    }
+
+
+def karte(task=(b"",), background=(b"",), x=b"40", y=b"40", ground=None, objects=(), script=(b"",),
+          end=b"\r\n"):
+    """A map file laid out as the writer lays it out, or damaged through the arguments."""
+    if ground is None:
+        ground = b"2" * (int(x) * int(y))
+    lines = [b"{INFOS}", b"<Aufgabe>", *task, b"</Aufgabe>", b"<Hintergrundinfo>", *background,
+             b"</Hintergrundinfo>", b"{KARTE}", b"X : " + x, b"Y : " + y, ground, b"{Objekte}", *objects,
+             b"{Aufgaben}", b"<Befehle>", *script, b"</Befehle>"]
+    return end.join(lines) + end
+
+
+def map_file_seeds():
+    starts = (b"  900    3    3    1    0", b"  900   36   36    2    0")
+    spice = bytearray(b"2" * 1600)
+    spice[0] = ord("5")                 # on the border
+    spice[5 * 40 + 5] = ord("5")        # inner, among sand
+    spice[10 * 40 + 10] = ord("5")      # inner, next to Erde
+    spice[11 * 40 + 11] = ord("1")
+    spice[20 * 40 + 20:20 * 40 + 22] = b"34"  # three kinds in one square
+    spice[21 * 40 + 20] = ord("0")
+    script = (b"[player]1", b" [ki]0", b" [win]", b"  [delete]2", b" [/win]", b"[/player]")
+    return {
+        "minimal.karte": karte(objects=starts),
+        "checks.karte": karte(ground=bytes(spice), objects=starts[:1] + (b" 2101    5    5    3    2",)),
+        "mission.karte": karte(task=(b"Vernichte den Gegner.", b"Zweite Zeile"),
+                               background=(b"Hintergrund mit \xfc", b" {Objekte}", b" </Hintergrundinfo>"),
+                               x=b"41", y=b"40", ground=b"12345" * 328, objects=starts + (b" " * 25, b""),
+                               script=script),
+        "lf_only.karte": karte(objects=starts, script=script, end=b"\n"),
+        "odd_objects.karte": karte(objects=(b"  900", b"  900   39   58    1    0   99",
+                                            b"90000    1    1    1", b"\t2001 -1   1e5      4  99999")),
+        "sizes_out_of_range.karte": karte(x=b"30", y=b"999", ground=b"3" * 1200),
+        "no_blocks_closed.karte":
+            b"{INFOS}\r\n<Aufgabe>\r\nText\r\n</Hintergrundinfo>\r\n{KARTE}\r\nX : 160\r\n",
+        "empty_blocks.karte": karte(task=(), background=(), script=()),
+        "short_ground.karte": karte(ground=b"2" * 1599 + b"\0" + b"2" * 10),
+        "trailing_lines.karte": karte(objects=starts) + b"[player]2\r\n",
+    }
+
+
+def input_script_seeds():
+    return {
+        "all_forms.txt": b"0 key 28 down\r\n12 key 1 up\ng3 mouse -5 7\n4 button right down\n"
+                         b"4 button left up\n\t5  wheel   -2 \n2147483647 key 255 up\n"
+                         b"g2147483647 wheel 1000\n",
+        "bounds.txt": b"1 mouse 100000 -100000\n1 mouse 100001 0\n1 wheel -1001\n1 key 256 down\n"
+                      b"g0 key 1 down\n-1 key 1 down\n+1 key 1 down\n99999999999 key 1 down\n",
+        "bad.txt": b"key 28 down\n1 key 28\n1 key 0x1C down\n1 KEY 28 down\n1 key 28 down now\n\0"
+                   b"1 button middle down\n1 wheel 1 2\n" + b"1 key 2 down" + b" " * 200 + b"\n",
+        "same_flip.txt": b"5 key 2 down\n1 key 3 down\n1 key 3 up\n3 key 2 up\ng1 key 4 down\n3 key 4 down\n",
+    }
+
+
 GENERATED = {
     "bmp": bmp_seeds,
     "configuration": configuration_seeds,
     "line_reader": line_reader_seeds,
     "answers": answers_seeds,
+    "tables": tables_seeds,
+    "map_file": map_file_seeds,
+    "input_script": input_script_seeds,
 }
 
 

@@ -68,13 +68,13 @@ class Reader {
 
     std::string_view Next() { return lines_.AtEnd() ? std::string_view() : lines_.Next(); }
 
-    // Lines up to the end marker or the end of the file; false when the marker was not found or lines
-    // were dropped.
+    // Lines up to the end marker or the end of the file; false when the marker was not found, lines were
+    // dropped or there was none (the writer puts at least one line into every block).
     bool Block(std::string_view end, std::vector<std::string>& out) {
         bool kept = true;
         while (!lines_.AtEnd()) {
             std::string_view line = lines_.Next();
-            if (line == end) return kept;
+            if (line == end) return kept && !out.empty();
             if (out.size() < kMaxTextLines)
                 out.emplace_back(line);
             else
@@ -200,6 +200,11 @@ std::optional<ReadResult> ParseMap(std::string_view bytes) {
     complete = in.Block(kTaskEnd, map.TaskText) && complete;
     complete = in.Skip(kBackgroundStart) && complete;
     complete = in.Block(kBackgroundEnd, map.BackgroundText) && complete;
+    // The writer shifts a text line "{Objekte}" by a blank, since the game would take it for the objects.
+    auto holdsObjects = [](const std::vector<std::string>& text) {
+        return std::find(text.begin(), text.end(), kObjects) != text.end();
+    };
+    complete = !holdsObjects(map.TaskText) && !holdsObjects(map.BackgroundText) && complete;
     complete = in.Skip(kMap) && complete;
     complete = in.Size("X : ", map.Width) && complete;
     complete = in.Size("Y : ", map.Height) && complete;

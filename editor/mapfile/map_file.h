@@ -79,8 +79,9 @@ bool WriteMap(std::string_view path, const MapFile& map);
 struct ReadResult {
     MapFile Map;
     // False when the file is not as the writer lays it out: a fixed line missing or out of place, a block
-    // without its end, a size outside 40..160 (clamped), a ground line of other than W*H bytes (missing
-    // vertices read as "0"), an object line beyond 25 characters (cut) or lines beyond the limits (dropped).
+    // without its end or without a line, a text line "{Objekte}" before the objects, a size outside 40..160
+    // (clamped), a ground line of other than W*H bytes (missing vertices read as "0"), an object line beyond
+    // 25 characters (cut) or lines beyond the limits (dropped).
     bool Complete = false;
 };
 

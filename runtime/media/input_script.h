@@ -25,6 +25,9 @@ struct ScriptedEvent {
     InputEvent event;
 };
 
+// Limits of the script: bytes beyond kMaxScriptBytes and events beyond kMaxScriptEvents are not read; a line
+// longer than kMaxScriptLine, a move beyond kMaxScriptMove either way and a wheel turn beyond kMaxScriptWheel
+// notches are bad lines.
 inline constexpr size_t kMaxScriptBytes = 16u * 1024 * 1024;
 inline constexpr size_t kMaxScriptEvents = 1000000;
 inline constexpr size_t kMaxScriptLine = 200;

@@ -366,6 +366,36 @@ TEST(MapReader, LinesBeyondTheLastBlockOrWithoutCrLf) {
     EXPECT_EQ(r.Map, SmallMission());
 }
 
+// Found by fuzz_map_file: files that the writer never lays out so were read as complete, and their maps
+// came back changed from a round trip.
+TEST(MapReader, BlocksTheWriterNeverWritesAreNotComplete) {
+    const std::string whole = Encode(SmallMission());
+    auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string bytes = whole;
+        bytes.replace(bytes.find(from), from.size(), to);
+        return bytes;
+    };
+    const std::string cases[] = {
+        replaced("<Aufgabe>\r\nVernichte den Gegner.\r\n", "<Aufgabe>\r\n"),
+        replaced("<Hintergrundinfo>\r\nErste Zeile\r\nZweite Zeile mit \xFC\r\n", "<Hintergrundinfo>\r\n"),
+        replaced("<Befehle>\r\n[player]1\r\n [win]\r\n  [delete]2\r\n [/win]\r\n[/player]\r\n",
+                 "<Befehle>\r\n"),
+        replaced("Vernichte den Gegner.", "{Objekte}"),
+        replaced("Erste Zeile", "{Objekte}"),
+    };
+    for (const std::string& bytes : cases) {
+        mapfile::ReadResult r = Parse(bytes);
+        EXPECT_FALSE(r.Complete) << bytes.substr(0, 120);
+        // Written again it is laid out as the writer lays it out, and stays so.
+        std::string again = Encode(r.Map);
+        mapfile::ReadResult back = Parse(again);
+        EXPECT_TRUE(back.Complete);
+        EXPECT_EQ(Encode(back.Map), again);
+    }
+    EXPECT_TRUE(Parse(replaced("Vernichte den Gegner.", " {Objekte}")).Complete);
+    EXPECT_TRUE(Parse(replaced("[delete]2", "{Objekte}")).Complete);
+}
+
 TEST(MapText, SplitAndJoinAsTheEditorsTextFieldsHoldThem) {
     EXPECT_EQ(mapfile::SplitLines(""), (std::vector<std::string>{""}));
     EXPECT_EQ(mapfile::SplitLines("a\r\nb"), (std::vector<std::string>{"a", "b"}));
