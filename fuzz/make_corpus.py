@@ -19,6 +19,19 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 IMAGE_SEEDS_PER_TARGET = 200
 
 
+def save_game_seeds():
+    """The committed save files, and cuts of each: in the first count, through the grids, inside the last line."""
+    folder = os.path.join(SOURCE, "game/play/tests/data/saves")
+    seeds = {}
+    for name in sorted(n for n in os.listdir(folder) if n.endswith(".sav")):
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        seeds[name] = data
+        for cut in {2, len(data) - 2, len(data) - 1} | {len(data) * i // 8 for i in range(1, 8)}:
+            seeds[f"{name}.{cut}"] = data[:cut]
+    return seeds
+
+
 def bmp(bits, width, height, header=40, top_down=False, masks=None, palette=None):
     """A bitmap with a pattern; header 12 is the OS/2 core header, 40 the info header, 108 and 124 V4/V5."""
     if palette is None and bits <= 8:
@@ -189,6 +202,7 @@ def input_script_seeds():
 
 
 GENERATED = {
+    "save_game": save_game_seeds,
     "bmp": bmp_seeds,
     "configuration": configuration_seeds,
     "line_reader": line_reader_seeds,

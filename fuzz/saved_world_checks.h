@@ -1,0 +1,17 @@
+// What the save game target asks of a world the reader accepted, stated apart from the reader's own checks.
+#pragma once
+
+#include "game/play/save_game.h"
+#include "game/play/world.h"
+
+namespace fuzz {
+
+// Every count, owner, item id, cell, text and index within what a world can hold; what a save does not
+// hold is as at start-up.
+void CheckSavedWorldLimits(const play::World& world, const play::SaveGameValues& values);
+
+// again, read from what was saved of first, holds the same. Of the mission lines only entry 0 and the
+// entries up to the first empty one are saved: the game's walks end there, and so does the comparison.
+void CheckSameSavedWorld(const play::World& first, const play::World& again);
+
+}  // namespace fuzz
