@@ -13,6 +13,7 @@
 #include "game/shell/fonts.h"
 #include "game/shell/frame_timer.h"
 #include "game/shell/front_end.h"
+#include "game/shell/graph_pictures.h"
 #include "game/shell/map_lists.h"
 #include "game/shell/program.h"
 #include "game/shell/settings.h"
@@ -47,6 +48,7 @@ struct Game {
     shell::MapLists MapLists;
     shell::Fonts Fonts;
     shell::FrontEnd FrontEnd;
+    shell::GraphPictures GraphPictures;
     shell::BuildChoice BuildChoice;
     shell::FrameTimer FrameTimer;
     shell::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram
