@@ -259,9 +259,9 @@ TEST_F(MenuFrameTest, ReturnKeepsTheTextAndTheEntryTakesSixteenCharactersAtMost)
 }
 
 TEST_F(MenuFrameTest, HoverSoundsWhenTheCursorReachesAnItemAndAClickActsOnTheItemOfTheFrameBefore) {
-    game.FrontEnd.MenuState = 40;  // a state without a handler keeps the items
-    AddItem(Kind::Button, "Spiel", 60, 180, 21);
-    AddItem(Kind::Button, "Grafik", 60, 240, 22);
+    game.FrontEnd.MenuState = 40;                  // a state without a handler keeps the items
+    AddItem(Kind::Button, "Spiel", 60, 180, 901);  // states without handlers keep these items
+    AddItem(Kind::Button, "Grafik", 60, 240, 902);
     Move(-5000, -5000);
     Frame();
     Move(60, 130);  // 90, 195 at mouse speed 15
@@ -275,7 +275,7 @@ TEST_F(MenuFrameTest, HoverSoundsWhenTheCursorReachesAnItemAndAClickActsOnTheIte
     Move(0, 40);
     Button(true);
     Frame();
-    EXPECT_EQ(game.FrontEnd.MenuState, 21);
+    EXPECT_EQ(game.FrontEnd.MenuState, 901);
     // A button's click restarts the reveal, which types its first three letters in the same frame.
     EXPECT_EQ(Plays(), (std::vector<std::string>{"Play 2", "Play 3", "Play 2", "Play 1"}));
     EXPECT_EQ(game.FrontEnd.MenuReveal, 3);
