@@ -46,6 +46,13 @@ MenuScript& MenuScript::Key(int scanCode) {
     return Wait(1);
 }
 
+MenuScript& MenuScript::ShiftedKey(int scanCode) {
+    Line("key 42 down");
+    Key(scanCode);
+    Line("key 42 up");
+    return Wait(1);
+}
+
 MenuScript& MenuScript::SetMaus(int maus) {
     maus_ = maus;
     return *this;

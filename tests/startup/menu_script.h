@@ -26,6 +26,8 @@ class MenuScript {
     // The left button held for that many frames.
     MenuScript& Hold(int frames);
     MenuScript& Key(int scanCode);
+    // The key with the left Shift held around it.
+    MenuScript& ShiftedKey(int scanCode);
     // The menu changed the mouse speed.
     MenuScript& SetMaus(int maus);
     // "Beenden" and "Ja" from the main menu, or from below it through the buttons at (60, 660).
