@@ -1,13 +1,13 @@
-// ZORVAK: start-up, then the frames until the program ends through EndProgram.
+// ZORVAK: start-up, then the menus, from which the game is played and the program ends.
 #include <memory>
 
 #include "game/game.h"
+#include "game/shell/front_end_loop.h"
 #include "game/shell/layers.h"
-#include "game/shell/stand_in_frames.h"
 #include "game/shell/startup.h"
 
 int main() {
     auto game = std::make_unique<game::Game>();
     shell::StartUp(*game, shell::SdlLayers());
-    shell::RunStandInFrames(*game);
+    shell::FrontEndLoop(*game);
 }

@@ -11,6 +11,8 @@
 namespace shell {
 
 inline constexpr int32_t kMainMenu = 0;
+inline constexpr int32_t kSinglePlayerMenu = 1;
+inline constexpr int32_t kPauseMenu = 5;
 inline constexpr int32_t kResolutionMenu = 221;
 inline constexpr int32_t kRevealAll = 1000;
 

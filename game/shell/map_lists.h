@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -19,6 +20,12 @@ struct MapLists {
     int32_t SkirmishMapCount = 0;
     int32_t MissionMapLast = 100;  // 100 + the number of missions
 };
+
+// The name at an index of MapNames; empty where no map is, also outside the array.
+inline std::string_view MapName(const MapLists& lists, int32_t index) {
+    if (index < 0 || index >= kMapNameEntries) return {};
+    return lists.MapNames[static_cast<size_t>(index)];
+}
 
 // Lists "KARTEN\Sofortkampf" and "KARTEN\Mission" (at most 100 and 101 maps, the first by name).
 MapLists ListMaps();

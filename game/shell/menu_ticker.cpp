@@ -24,6 +24,8 @@ void DrawMenuTicker(rt::Screen& screen, const MenuLayout& layout, MenuTicker& ti
 
     std::array<char, 12> digits;
     char* end = std::to_chars(digits.data(), digits.data() + digits.size(), framesPerSecond).ptr;
+    // Room for the widest frame rate at once, so a frame rate with more digits does not grow the line.
+    ticker.Line.reserve(digits.size() + tickerText.size());
     ticker.Line.assign(digits.data(), end);
     ticker.Line.append(tickerText);
     screen.DrawText(tickerFont, x, y, ticker.Line, kTickerColour);

@@ -15,11 +15,13 @@
 #include "runtime/core/image.h"
 #include "runtime/core/numbers.h"
 #include "tests/startup/installed_game.h"
+#include "tests/startup/menu_script.h"
 
 namespace {
 
 using startup_e2e::GameRun;
 using startup_e2e::InstalledGame;
+using startup_e2e::MenuScript;
 
 // The flip that shows the finished loading screen: 0 percent, 49 steps of the pictures, 6 of the sounds,
 // then 100 percent once more.
@@ -97,12 +99,13 @@ void ExpectLogo(const rt::Image& shot, double s) {
 TEST(GameStartUp, RunsToTheFinishedLoadingScreenAndEndsOrderly) {
     InstalledGame game;
     game.Write("SAVE/_MehrspielerNWI.sav", "left over from a network game");
-    const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=60", "ZORVAK_SHOT_AT=60"});
+    // The first menu frame ends the run with its flip.
+    const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=58", "ZORVAK_SHOT_AT=57"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.trace, (std::vector<std::string>{"sound\t5002\t100\t0", "exit\t0"}));
     EXPECT_FALSE(game.Exists("SAVE/_MehrspielerNWI.sav"));
     // Without a configuration file the screen is 1024 x 768; nothing was saved.
-    const rt::Image shot = game.Shot(60);
+    const rt::Image shot = game.Shot(57);
     EXPECT_EQ(shot.width, 1024);
     EXPECT_EQ(shot.height, 768);
     EXPECT_FALSE(game.Exists("Konfigurationen.ini"));
@@ -128,7 +131,8 @@ TEST_P(LoadingScreenShots, BarAndLogoWhereTheyBelong) {
     if (c.auf != 3) game.Write("Konfigurationen.ini", Config("Grafik", "Auf = " + std::to_string(c.auf)));
     std::string shots;
     for (const auto& [flip, percent] : c.flipsAndPercents) shots += std::to_string(flip) + ",";
-    const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=60", "ZORVAK_SHOT_AT=" + shots});
+    const GameRun run =
+        game.Run({"ZORVAK_EXIT_AFTER=" + std::to_string(kLoadedFlip), "ZORVAK_SHOT_AT=" + shots});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const double s = c.width / 1024.0;
     for (const auto& [flip, percent] : c.flipsAndPercents) {
@@ -160,10 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {51, 75},
                                   {53, 85},
                                   {56, 100},
-                                  {kLoadedFlip, 100},
-                                  {60, 100}}},
-                      ScreenCase{
-                          2, 800, 600, {{1, 0}, {4, 15}, {13, 55}, {34, 65}, {kLoadedFlip, 100}, {60, 100}}}),
+                                  {kLoadedFlip, 100}}},
+                      ScreenCase{2, 800, 600, {{1, 0}, {4, 15}, {13, 55}, {34, 65}, {kLoadedFlip, 100}}}),
     [](const auto& info) {
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
@@ -171,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
 // At 1024 x 768 the logo is drawn at its own size: the shot shows its pixels (the bar's rows aside).
 TEST(GameStartUp, LogoShownPixelForPixelAt1024) {
     InstalledGame game;
-    const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=60", "ZORVAK_SHOT_AT=60"});
+    const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=57", "ZORVAK_SHOT_AT=57"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const rt::Image shot = game.Shot(60);
+    const rt::Image shot = game.Shot(57);
     const std::string bytes = game.Read("BMP/LOGO.jpg");
     const std::optional<rt::Image> logo =
         rt::DecodeJpeg({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
@@ -256,9 +258,10 @@ TEST(GameStartUp, MissingSoundsStaySilent) {
     game.Remove("WAV/Sprache/Jaaa.MP3");
     game.Remove("WAV/Effekte/Spice.wav");
     game.Remove("WAV/HGM2.wav");
-    const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=60"});
+    const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=58"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.trace, (std::vector<std::string>{"sound\t5002\t100\t0", "exit\t0"}));
+    // Silent music never plays on, so the first menu frame starts it again.
+    EXPECT_EQ(run.trace, (std::vector<std::string>{"sound\t5002\t100\t0", "sound\t5002\t100\t0", "exit\t0"}));
 }
 
 TEST(GameStartUp, SetUpFailuresFromSdlsEnvironment) {
@@ -276,18 +279,29 @@ TEST(GameStartUp, SetUpFailuresFromSdlsEnvironment) {
     }
 }
 
-// Escape in the frames after start-up quits as the menu's "Beenden" does: the configuration is saved.
-GameRun RunUntilEscape(const InstalledGame& game) {
-    game.Write("escape.txt", "60 key 1 down\n");
-    return game.Run({"ZORVAK_INPUT=" + game.Daten("escape.txt"), "ZORVAK_EXIT_AFTER=1000"});
+// Quits through the menu's "Beenden" (from the resolution menu after "Zurück" three times), which saves the
+// configuration.
+GameRun RunUntilQuit(const InstalledGame& game, int screensDeep = 1) {
+    game.Write("quit.txt", MenuScript().Quit(screensDeep).Text());
+    return game.Run({"ZORVAK_INPUT=" + game.Daten("quit.txt"), "ZORVAK_EXIT_AFTER=1000"});
+}
+
+// The trace without the menu's typewriter, hover and click sounds.
+std::vector<std::string> WithoutMenuSounds(const std::vector<std::string>& trace) {
+    std::vector<std::string> kept;
+    for (const std::string& line : trace)
+        if (!line.starts_with("sound\t1\t") && !line.starts_with("sound\t2\t") &&
+            !line.starts_with("sound\t3\t"))
+            kept.push_back(line);
+    return kept;
 }
 
 TEST(GameStartUp, SprungStartsWithoutIntroAndQuittingWritesItBack) {
     InstalledGame game;
     game.Write("Konfigurationen.ini", Config("EXE-Einstellungen", "Sprung = 1"));
-    const GameRun run = RunUntilEscape(game);
+    const GameRun run = RunUntilQuit(game, 4);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.trace, (std::vector<std::string>{"sound\t5002\t100\t0", "exit\t0"}));
+    EXPECT_EQ(WithoutMenuSounds(run.trace), (std::vector<std::string>{"sound\t5002\t100\t0", "exit\t0"}));
     EXPECT_NE(game.Read("Konfigurationen.ini").find("\r\nSprung = 0\r\n"), std::string::npos);
 }
 
@@ -315,12 +329,13 @@ TEST(GameStartUp, FirstRunShowsTheNoticeAndRunsTheGeneratorsOneAfterTheOther) {
     PlaceGenerator(install + "DATEN/BMP/O/Schattwerk", "Schattwerk");
     game.Write("Installationsort.ini", install + "\r\n");
     game.Write("Konfigurationen.ini", Config("EXE-Einstellungen", "Texturen_machen = 1"));
-    const GameRun run = RunUntilEscape(game);
+    const GameRun run = RunUntilQuit(game);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.trace, (std::vector<std::string>{kNotice, "start\t" + install + "DATEN/BMP/B/Kornmaler\t",
-                                                   "Kornmaler\tdone\t0",
-                                                   "start\t" + install + "DATEN/BMP/O/Schattwerk\t",
-                                                   "Schattwerk\tdone\t0", "sound\t5002\t100\t0", "exit\t0"}));
+    EXPECT_EQ(
+        WithoutMenuSounds(run.trace),
+        (std::vector<std::string>{kNotice, "start\t" + install + "DATEN/BMP/B/Kornmaler\t",
+                                  "Kornmaler\tdone\t0", "start\t" + install + "DATEN/BMP/O/Schattwerk\t",
+                                  "Schattwerk\tdone\t0", "sound\t5002\t100\t0", "exit\t0"}));
     EXPECT_EQ(run.output.find("printed"), std::string::npos) << "the generators run hidden";
     EXPECT_NE(game.Read("Konfigurationen.ini").find("\r\nTexturen_machen = 0\r\n"), std::string::npos);
 }
@@ -328,9 +343,10 @@ TEST(GameStartUp, FirstRunShowsTheNoticeAndRunsTheGeneratorsOneAfterTheOther) {
 TEST(GameStartUp, FirstRunWithoutGeneratorsStartsNormally) {
     InstalledGame game;
     game.Write("Konfigurationen.ini", Config("EXE-Einstellungen", "Texturen_machen = 1"));
-    const GameRun run = RunUntilEscape(game);
+    const GameRun run = RunUntilQuit(game);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.trace, (std::vector<std::string>{kNotice, "sound\t5002\t100\t0", "exit\t0"}));
+    EXPECT_EQ(WithoutMenuSounds(run.trace),
+              (std::vector<std::string>{kNotice, "sound\t5002\t100\t0", "exit\t0"}));
     EXPECT_TRUE(game.Exists("Installationsort.ini"));
     EXPECT_EQ(game.Read("Installationsort.ini"), "");
     EXPECT_NE(game.Read("Konfigurationen.ini").find("\r\nTexturen_machen = 0\r\n"), std::string::npos);
@@ -339,7 +355,7 @@ TEST(GameStartUp, FirstRunWithoutGeneratorsStartsNormally) {
 TEST(GameStartUp, NoticeOnlyOnTheFirstRun) {
     InstalledGame game;
     game.Write("Konfigurationen.ini", Config("EXE-Einstellungen", "Texturen_machen = 1"));
-    ASSERT_EQ(RunUntilEscape(game).exitCode, 0);
+    ASSERT_EQ(RunUntilQuit(game).exitCode, 0);
     const GameRun second = game.Run({"ZORVAK_EXIT_AFTER=60"});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_FALSE(Contains(second.trace, kNotice));

@@ -1,10 +1,13 @@
-// A menu frame's background and ticker allocate nothing. This binary counts every allocation.
+// A menu frame allocates nothing: its background and ticker, and whole frames of the screens once they are
+// built. This binary counts every allocation.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "game/game.h"
+#include "game/shell/front_end_loop.h"
 #include "game/shell/menu_background.h"
 #include "game/shell/menu_stars.h"
 #include "game/shell/menu_ticker.h"
@@ -59,6 +62,41 @@ TEST(MenuFrame, BackgroundAndTickerAllocateNothing) {
     const int64_t before = allocations.load();
     for (int32_t i = 0; i < 500; ++i) frame();
     EXPECT_EQ(allocations.load() - before, 0);
+}
+
+class NullSound final : public rt::SoundSystem {
+    bool DoLoad(int32_t, std::span<const uint8_t>) override { return true; }
+    void DoPlay(int32_t, bool) override {}
+    void DoStop(int32_t) override {}
+    bool DoIsPlaying(int32_t) override { return false; }
+    void DoSetVolume(int32_t, int32_t) override {}
+    void DoSetBalance(int32_t, int32_t) override {}
+};
+
+// The main menu is left out: it looks for the multiplayer start file in every frame.
+TEST(MenuFrame, WholeFramesOfTheScreensAllocateNothingOnceBuilt) {
+    testing::NullScreen screen;
+    ASSERT_TRUE(screen.Open(1024, 768, 32, rt::ScreenKind::Window));
+    NullSound sound;
+    rt::Input input{rt::InputScript{}};
+    auto game = std::make_unique<game::Game>();
+    game->Screen = &screen;
+    game->Sound = &sound;
+    game->Input = &input;
+    game->FrontEnd.TickerText = std::string(350, '*');
+    for (int32_t i = 1; i <= 4; ++i)
+        game->MapLists.MapNames[static_cast<size_t>(i)] = "Wuestensturm" + std::to_string(i);
+    game->MapLists.SkirmishMapCount = 4;
+    for (const int32_t state : {1, 11, 12, 114, 124, 2, 21, 22, 221, 223, 222, 23, 4}) {
+        SCOPED_TRACE(state);
+        game->FrontEnd.MenuState = state;
+        game->FrontEnd.MenuReveal = 0;
+        for (int32_t i = 0; i < 60; ++i) RunMenuFrame(*game);  // the items' texts grow to their sizes
+        const int64_t before = allocations.load();
+        for (int32_t i = 0; i < 200; ++i) RunMenuFrame(*game);
+        EXPECT_EQ(allocations.load() - before, 0);
+        EXPECT_EQ(game->FrontEnd.MenuState, state);
+    }
 }
 
 }  // namespace
