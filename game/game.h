@@ -7,15 +7,20 @@
 #include <memory>
 
 #include "game/play/cursor.h"
+#include "game/play/loop_state.h"
+#include "game/play/map_drawing.h"
 #include "game/play/world.h"
 #include "game/shell/build_choice.h"
 #include "game/shell/definition_tables.h"
 #include "game/shell/fonts.h"
 #include "game/shell/frame_timer.h"
 #include "game/shell/front_end.h"
+#include "game/shell/input_snapshot.h"
+#include "game/shell/key_hit.h"
 #include "game/shell/map_lists.h"
 #include "game/shell/program.h"
 #include "game/shell/settings.h"
+#include "game/shell/text_input.h"
 #include "runtime/media/input.h"
 #include "runtime/media/screen.h"
 #include "runtime/media/sound.h"
@@ -51,6 +56,11 @@ struct Game {
     shell::FrameTimer FrameTimer;
     shell::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram
     play::Cursor Cursor;
+    play::LoopState Loop;
+    play::MapDrawing MapDrawing;
+    shell::InputSnapshot InputState;  // this frame's poll
+    shell::KeyboardState Keyboard;    // the release marks that every key test shares
+    shell::TextEntryState TextEntry;
 
     // The layers of Program in the running game; the recording ones in tests.
     rt::Screen* Screen = nullptr;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "runtime/media/input.h"
+
 namespace shell {
 
 struct InputSnapshot {
@@ -12,5 +14,8 @@ struct InputSnapshot {
     bool RightButton = false;
     uint32_t Millisecs = 0;  // the millisecond count of this frame
 };
+
+// The state of input's last poll, at the millisecond count now.
+void TakeInputSnapshot(const rt::Input& input, uint32_t now, InputSnapshot& snapshot);
 
 }  // namespace shell
