@@ -6,6 +6,7 @@
 #include "game/play/pending_calls.h"
 #include "game/shell/key_hit.h"
 #include "runtime/core/clock.h"
+#include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
@@ -32,8 +33,7 @@ void LeaveForThePauseMenu(game::Game& game) {
 bool StartFrame(game::Game& game) {
     game.Display.ZoomScale = game.Display.ScreenScale * game.Display.Zoom;
     game.World->OrderMarkers.Clear();
-    game.Loop.SpinAngle += kSpinStep;
-    if (game.Loop.SpinAngle >= 360) game.Loop.SpinAngle -= 360;
+    game.Loop.SpinAngle = rt::NormalizeAngle(int64_t{game.Loop.SpinAngle} + kSpinStep);
     ReadKeyboard(game);
 
     if (game.TextEntry.ChatOpen != 0) return true;
