@@ -34,6 +34,8 @@ void BM_PathSearch(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(play::FindPath(*world, map.sx, map.sy, map.dx, map.dy, path));
     }
+    state.counters["searches/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_ReferencePathSearch(benchmark::State& state) {

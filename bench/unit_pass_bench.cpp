@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "bench/unit_orders.h"
 #include "game/game.h"
 #include "game/play/add_records.h"
 #include "game/play/passability.h"
@@ -11,7 +12,10 @@
 
 namespace {
 
-constexpr float kTank = 2402;
+using bench::FreePlace;
+using bench::kTank;
+using bench::SendEveryone;
+
 constexpr int32_t kMapSize = 161;  // the map file's X and Y are 160
 constexpr int32_t kNewOrdersEvery = 300;
 
@@ -23,27 +27,6 @@ void BuildWalls(play::World& world) {
             world.ObstacleGrid(wall, i) = -1;
             world.ObstacleGrid(i, wall + 7) = -1;
         }
-    }
-}
-
-// A random free cell's centre.
-void FreePlace(const play::World& world, std::mt19937& rng, float& x, float& y) {
-    std::uniform_int_distribution<int32_t> cell(1, kMapSize - 2);
-    int32_t cx, cy;
-    do {
-        cx = cell(rng);
-        cy = cell(rng);
-    } while (world.ObstacleGrid(cx, cy) != 0);
-    x = static_cast<float>(cx) + 0.5f;
-    y = static_cast<float>(cy) + 0.5f;
-}
-
-void SendEveryone(play::World& world, std::mt19937& rng) {
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        play::UnitRecord& u = world.Units.Current();
-        FreePlace(world, rng, u.DestX, u.DestY);
-        u.TargetId = 0;
-        u.Path.clear();
     }
 }
 

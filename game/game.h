@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "game/play/cursor.h"
+#include "game/play/loop_state.h"
+#include "game/play/map_drawing.h"
 #include "game/play/world.h"
 #include "game/shell/build_choice.h"
 #include "game/shell/definition_tables.h"
@@ -61,6 +63,8 @@ struct Game {
     shell::FrameTimer FrameTimer;
     shell::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram
     play::Cursor Cursor;
+    play::LoopState Loop;
+    play::MapDrawing MapDrawing;
 
     // The layers of Program in the running game; the recording ones in tests.
     rt::Screen* Screen = nullptr;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/shell/autostart.h"
 #include "game/shell/front_end_loop.h"
 #include "game/shell/layers.h"
 #include "game/shell/startup.h"
@@ -9,5 +10,6 @@
 int main() {
     auto game = std::make_unique<game::Game>();
     shell::StartUp(*game, shell::SdlLayers());
+    if (shell::AutostartWanted()) shell::Autostart(*game);
     shell::FrontEndLoop(*game);
 }

@@ -4,43 +4,22 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/image_copy.h"
 #include "game/game.h"
 #include "game/shell/display_setup.h"
 #include "game/shell/graphics_catalogue.h"
 #include "game/shell/sound_catalogue.h"
 #include "runtime/core/harness.h"
-#include "runtime/core/paths.h"
 #include "runtime/core/process.h"
 #include "runtime/media/mixer_sound.h"
 #include "runtime/media/recording_screen.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 // The flip of the finished loading screen: 0 percent, the pictures' 49 steps, the sounds' 6, 100 percent.
 constexpr const char* kLoadedFlip = "57";
-
-// A copy of the image, so the runs write into a folder of their own; it is the program folder too.
-class ImageCopy {
-  public:
-    ImageCopy() {
-        std::string pattern = (fs::temp_directory_path() / "zorvak-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) folder_ = pattern + "/";
-        fs::copy(ZORVAK_BENCH_IMAGE, folder_ + "ZORVAK", fs::copy_options::recursive);
-        rt::SetProgramFolderForTests(folder_ + "ZORVAK/DATEN/");
-    }
-    ~ImageCopy() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    std::string Program() const { return folder_ + "ZORVAK/DATEN/ZORVAK"; }
-
-  private:
-    std::string folder_;
-};
 
 void Headless() {
     rt::harness::Settings settings;
@@ -49,7 +28,7 @@ void Headless() {
 }
 
 void BM_StartUpProgram(benchmark::State& state) {
-    ImageCopy image;
+    bench::ImageCopy image(ZORVAK_BENCH_IMAGE);
     ::setenv("ZORVAK_HEADLESS", "1", 1);
     ::setenv("ZORVAK_EXIT_AFTER", kLoadedFlip, 1);
     for (auto _ : state) {
@@ -60,7 +39,7 @@ void BM_StartUpProgram(benchmark::State& state) {
 BENCHMARK(BM_StartUpProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_LoadAllGraphics(benchmark::State& state) {
-    ImageCopy image;
+    bench::ImageCopy image(ZORVAK_BENCH_IMAGE);
     Headless();
     for (auto _ : state) {
         rt::RecordingScreen screen;
@@ -73,7 +52,7 @@ void BM_LoadAllGraphics(benchmark::State& state) {
 BENCHMARK(BM_LoadAllGraphics)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_LoadAllSounds(benchmark::State& state) {
-    ImageCopy image;
+    bench::ImageCopy image(ZORVAK_BENCH_IMAGE);
     Headless();
     for (auto _ : state) {
         rt::RecordingScreen screen;

@@ -6,6 +6,7 @@
 
 #include "editor/mapfile/map_file.h"
 #include "game/play/decorations.h"
+#include "game/play/game_loop.h"
 #include "game/play/map_first_pass.h"
 #include "game/play/map_objects.h"
 #include "game/play/map_options.h"
@@ -59,14 +60,14 @@ void CentreView(game::Game& game) {
     CentreCursor(game.Cursor, game.Display.ScreenWidth, game.Display.ScreenHeight);
 }
 
-// The game loop's head takes over here and returns when the player leaves the game or it ends. Until the
-// loop exists the loader returns with the map loaded.
-void EnterGameLoop(const MapKind& kind, std::string_view name) {
+// The game loop's head takes over here and returns when the player leaves the game or it ends.
+void EnterGameLoop(game::Game& game, const MapKind& kind, std::string_view name) {
     rt::harness::Trace({"game", std::string(kind.Folder) + "/" + std::string(name),
                         std::to_string(rt::harness::FlipsDone())});
+    GameLoopHead(game);
 }
 
-bool LoadMapAndPlay(game::Game& game, const MapKind& kind, std::string_view name, int32_t mapIndex) {
+bool LoadMap(game::Game& game, const MapKind& kind, std::string_view name, int32_t mapIndex) {
     const std::optional<std::string> bytes = ReadMapBytes(kind, name);
     if (!bytes) return false;
     const std::optional<mapfile::ReadResult> read = mapfile::ParseMap(*bytes);
@@ -109,7 +110,13 @@ bool LoadMapAndPlay(game::Game& game, const MapKind& kind, std::string_view name
     // then takes NextObjectIdAfterLoad (object_ids.h) as its counter.
     world.NextObjectId = world.LocalPlayer + 10000;
     game.Screen->SetFiltering(false);
-    EnterGameLoop(kind, name);
+    game.Loop.GameFrame = 0;
+    return true;
+}
+
+bool LoadMapAndPlay(game::Game& game, const MapKind& kind, std::string_view name, int32_t mapIndex) {
+    if (!LoadMap(game, kind, name, mapIndex)) return false;
+    EnterGameLoop(game, kind, name);
     return true;
 }
 
@@ -121,6 +128,14 @@ bool StartNewGame(game::Game& game, std::string_view mapName) {
 
 bool StartMission(game::Game& game, std::string_view mapName) {
     return LoadMapAndPlay(game, kMission, mapName, game.Settings.MissionsKarte + 100);
+}
+
+bool LoadSkirmishMap(game::Game& game, std::string_view mapName) {
+    return LoadMap(game, kSkirmish, mapName, game.Settings.SpielKarte);
+}
+
+bool LoadMissionMap(game::Game& game, std::string_view mapName) {
+    return LoadMap(game, kMission, mapName, game.Settings.MissionsKarte + 100);
 }
 
 }  // namespace play

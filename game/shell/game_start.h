@@ -8,6 +8,9 @@
 
 namespace shell {
 
+inline constexpr int32_t kStartSkirmish = 113;
+inline constexpr int32_t kStartMission = 123;
+
 // 113: in multiplayer mode the host's start of a new map.
 void StartSkirmishGame(game::Game& game, int32_t state);
 // 123

@@ -1,5 +1,6 @@
 #include "game/shell/startup.h"
 
+#include "game/shell/autostart.h"
 #include "game/shell/configuration.h"
 #include "game/shell/credits_line.h"
 #include "game/shell/display_setup.h"
@@ -109,7 +110,7 @@ void StartUp(game::Game& game, const LayerSetup& layers) {
     if (game.Settings.Sprung == 1) {
         game.FrontEnd.MenuState = kResolutionMenu;
         game.FrontEnd.MenuReveal = kRevealAll;
-    } else {
+    } else if (!AutostartWanted()) {
         RunIntroAndStory(game);
     }
     rt::SetFrameRate(kMenuFrameRate);

@@ -25,7 +25,7 @@ class DamagedMap : public MapTestGame {
     bool Load(std::string_view bytes) {
         WriteSkirmish("Kaputt", bytes);
         screen.ClearCalls();
-        const bool loaded = StartNewGame(game, "Kaputt");
+        const bool loaded = LoadSkirmishMap(game, "Kaputt");
         if (loaded) ExpectSoundWorld();
         return loaded;
     }
@@ -114,7 +114,7 @@ TEST_F(DamagedMap, StartPointsBeyondThePlayersAreSkippedAndCounted) {
         objects.push_back({"900", std::to_string(2 + i), "7", std::to_string(1 + i % 6), ""});
     objects.push_back({"2101", "10", "10", "2", ""});
     WriteSkirmish("Starts", SandMap(40, 40, objects, {"  [kapital]4321"}));
-    ASSERT_TRUE(StartNewGame(game, "Starts"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Starts"));
     ExpectSoundWorld();
     EXPECT_EQ(world.PlayerCount, 6);
     EXPECT_EQ(world.Players[1].StartX, 8);  // the last of its start points
@@ -148,7 +148,7 @@ TEST_F(DamagedMap, ObjectsOfNoKnownIdOwnerOrCellAreSkippedButNumbered) {
         {"1100", "40", "40", "6", "99999"},  // 100180
     };
     WriteSkirmish("Objekte", SandMap(40, 40, objects));
-    ASSERT_TRUE(StartNewGame(game, "Objekte"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Objekte"));
     ExpectSoundWorld();
     ASSERT_EQ(world.Units.Count(), 1u);
     world.Units.First();
@@ -169,7 +169,7 @@ TEST_F(DamagedMap, FootprintsMustFitTheGrids) {
     world.PictureSizes.Set(1240, 20000, 64);
     world.PictureSizes.Set(1230, 128, 128);
     WriteSkirmish("Riesen", SandMap(40, 40, {{"1240", "5", "5", "1", ""}, {"1230", "39", "39", "1", ""}}));
-    ASSERT_TRUE(StartNewGame(game, "Riesen"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Riesen"));
     ASSERT_EQ(world.Buildings.Count(), 1u);
     world.Buildings.First();
     EXPECT_EQ(world.Buildings.Current().Type, 1230);  // it may reach over the map's border
@@ -179,7 +179,7 @@ TEST_F(DamagedMap, MissionLinesAreCapped) {
     std::vector<std::string> script;
     for (int32_t i = 0; i < 300; ++i) script.push_back("[kill]" + std::to_string(100000 + i));
     WriteSkirmish("Lang", SandMap(40, 40, {}, script));
-    ASSERT_TRUE(StartNewGame(game, "Lang"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Lang"));
     EXPECT_EQ(world.MissionLines[0], "[kill]100000");
     EXPECT_EQ(world.MissionLines[200], "[kill]100200");
     EXPECT_EQ(world.MissionLines[201], "");
@@ -189,7 +189,7 @@ TEST_F(DamagedMap, OptionsOfNoPlayerChangeNoRecord) {
     WriteSkirmish("Spieler", SandMap(40, 40, {},
                                      {"[kapital]1", "[player]0", "[ki]5", "[player]7", "[kapital]9",
                                       "[player]-1", "[tech]", "[player]99999999999", "[ki]3"}));
-    ASSERT_TRUE(StartNewGame(game, "Spieler"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Spieler"));
     for (const PlayerRecord& p : world.Players) {
         EXPECT_EQ(p.Money, 0);
         EXPECT_EQ(p.AiMask, 0);

@@ -43,7 +43,7 @@ TEST_F(MapLoader, FiftyByFiftyGroundSizeAndFog) {
     world.FogGrid.Fill(0);
     world.TerrainGrid.Fill(SteinColour);
 
-    ASSERT_TRUE(StartNewGame(game, "Fuenfzig"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Fuenfzig"));
     EXPECT_EQ(world.MapWidth, 51);
     EXPECT_EQ(world.MapHeight, 51);
     const int32_t kinds[] = {ErdeColour, SandColour, WuesteColour, SteinColour, SpiceColour};
@@ -69,7 +69,7 @@ TEST_F(MapLoader, ObjectsAreNumberedOverEveryLineStartPointsIncluded) {
     WriteSkirmish("Zweiunddreissig", SandMap(50, 50, objects));
     game.World->LocalPlayer = 1;
 
-    ASSERT_TRUE(StartNewGame(game, "Zweiunddreissig"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Zweiunddreissig"));
     EXPECT_EQ(world.PlayerCount, 2);
     std::vector<int32_t> ids;
     for (const BuildingRecord& b : Buildings(world)) ids.push_back(b.Id);
@@ -82,7 +82,7 @@ TEST_F(MapLoader, ObjectsAreNumberedOverEveryLineStartPointsIncluded) {
     EXPECT_EQ(world.NextObjectId, 10001);
 
     game.World->LocalPlayer = 2;
-    ASSERT_TRUE(StartNewGame(game, "Zweiunddreissig"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Zweiunddreissig"));
     EXPECT_EQ(world.NextObjectId, 10002);
 }
 
@@ -91,7 +91,7 @@ TEST_F(MapLoader, UnitTakesItsValuesFromTheTables) {
                                           "</Hintergrundinfo>", "{KARTE}", "X : 100", "Y : 100",
                                           std::string(10000, '2'), "{Objekte}", " 2201   82   72    2    9",
                                           "{Aufgaben}", "<Befehle>", "", "</Befehle>"}));
-    ASSERT_TRUE(StartNewGame(game, "Speeder"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Speeder"));
     std::vector<UnitRecord> units = Units(world);
     ASSERT_EQ(units.size(), 1u);
     const UnitRecord& u = units[0];
@@ -145,7 +145,7 @@ TEST_F(MapLoader, StancesByType) {
     std::vector<MapObjectLine> objects;
     for (const auto& c : cases) objects.push_back({c.id, "10", "10", "1", ""});
     WriteSkirmish("Haltungen", SandMap(40, 40, objects));
-    ASSERT_TRUE(StartNewGame(game, "Haltungen"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Haltungen"));
 
     std::vector<UnitRecord> units = Units(world);
     std::vector<BuildingRecord> buildings = Buildings(world);
@@ -163,7 +163,7 @@ TEST_F(MapLoader, StancesByType) {
 
 TEST_F(MapLoader, BuildingsFromTheMapAreComplete) {
     WriteSkirmish("Fabrik", SandMap(40, 40, {{"1200", "12", "14", "2", "3"}}));
-    ASSERT_TRUE(StartNewGame(game, "Fabrik"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Fabrik"));
     std::vector<BuildingRecord> buildings = Buildings(world);
     ASSERT_EQ(buildings.size(), 1u);
     const BuildingRecord& b = buildings[0];
@@ -197,7 +197,7 @@ TEST_F(MapLoader, FootprintsWallsAndPassability) {
                                      {"1000", "6", "5", "1", ""},
                                      {"1000", "7", "5", "1", ""},
                                      {"1000", "30", "30", "2", ""}}));
-    ASSERT_TRUE(StartNewGame(game, "Mauern"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Mauern"));
     std::vector<int32_t> types;
     for (const BuildingRecord& b : Buildings(world)) types.push_back(b.Type);
     EXPECT_EQ(types, (std::vector<int32_t>{1240, 1001, 1005, 1004, 1000}));
@@ -214,7 +214,7 @@ TEST_F(MapLoader, PlayerOptions) {
                                       {"  [kapital]777", "[player]2", " [option]", "  [ki]15",
                                        "  [kapital]10000", " [/option]", "[player]1", "  [ki]0",
                                        "  [tech]   egal", "[win]", "  [kapital]5"}));
-    ASSERT_TRUE(StartNewGame(game, "Optionen"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Optionen"));
     // Before the first "[player]" the options go to the player of the last start point.
     EXPECT_EQ(world.Players[3].Money, 777);
     EXPECT_EQ(world.Players[2].AiMask, 15);
@@ -236,14 +236,14 @@ TEST_F(MapLoader, BriefingTexts) {
     mapfile::MapFile two = SandMap(40, 40);
     two.TaskText = {"Erste Zeile", "Zweite Zeile"};
     WriteSkirmish("Zwei", two);
-    ASSERT_TRUE(StartNewGame(game, "Zwei"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Zwei"));
     EXPECT_EQ(world.MissionTaskText, "Erste Zeile\r\nZweite Zeile\r\n");
 
     WriteSkirmish(
         "Leer", FileOfLines({"{INFOS}", "<Aufgabe>", "</Aufgabe>", "<Hintergrundinfo>", "</Hintergrundinfo>",
                              "{KARTE}", "X : 40", "Y : 40", std::string(1600, '2'), "{Objekte}", "{Aufgaben}",
                              "<Befehle>", "</Befehle>"}));
-    ASSERT_TRUE(StartNewGame(game, "Leer"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Leer"));
     EXPECT_EQ(world.MissionTaskText, "");
 }
 
@@ -252,7 +252,7 @@ TEST_F(MapLoader, MissionLinesKeepTheirBlanks) {
                   SandMap(40, 40, {},
                           {"[player]1", "", "   ", " [win]", "  [delete]2", "<Kommentar", " [/win]", "\t"}));
     for (std::string& line : world.MissionLines) line = "alt";
-    ASSERT_TRUE(StartNewGame(game, "Befehle"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Befehle"));
     const std::vector<std::string> expected = {"[player]1", " [win]", "  [delete]2", " [/win]"};
     for (size_t i = 0; i < world.MissionLines.size(); ++i)
         EXPECT_EQ(world.MissionLines[i], i < expected.size() ? expected[i] : "") << i;
@@ -265,7 +265,7 @@ TEST_F(MapLoader, ClockViewCursorAndFiltering) {
     game.Camera = {1.0f, 2.0f};
     world.LocalPlayer = 2;
     WriteSkirmish("Blick", SandMap(80, 80, {{"900", "3", "3", "1", ""}, {"900", "39", "58", "2", ""}}));
-    ASSERT_TRUE(StartNewGame(game, "Blick"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Blick"));
     EXPECT_EQ(world.DayClock, 43200);
     EXPECT_EQ(world.Hour, 12);
     EXPECT_EQ(world.GameTime, 0);
@@ -283,11 +283,11 @@ TEST_F(MapLoader, MapIndexKindAndFolder) {
     game.Settings.MissionsKarte = 2;
     WriteSkirmish("Karte", SandMap(40, 40));
     WriteMission("Karte", SandMap(60, 60));
-    ASSERT_TRUE(StartNewGame(game, "Karte"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Karte"));
     EXPECT_EQ(world.MapIndex, 3);
     EXPECT_EQ(world.MissionFlag, 0);
     EXPECT_EQ(world.MapWidth, 41);
-    ASSERT_TRUE(StartMission(game, "Karte"));
+    ASSERT_TRUE(LoadMissionMap(game, "Karte"));
     EXPECT_EQ(world.MapIndex, 102);
     EXPECT_EQ(world.MissionFlag, 1);
     EXPECT_EQ(world.MapWidth, 61);
@@ -296,7 +296,7 @@ TEST_F(MapLoader, MapIndexKindAndFolder) {
 TEST_F(MapLoader, LoadingBarSteps) {
     // Objects block: two lines of 27 bytes, then 37 bytes from "{Aufgaben}" on.
     WriteSkirmish("Balken", SandMap(40, 40, {{"2101", "5", "5", "1", ""}, {"2101", "6", "5", "1", ""}}));
-    ASSERT_TRUE(StartNewGame(game, "Balken"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Balken"));
     EXPECT_EQ(LoadingPercents(screen), (std::vector<int32_t>{0, 50, 0, 25, 50, 75, 100, 100, 0, 30, 59, 0}));
 }
 
@@ -304,14 +304,14 @@ TEST_F(MapLoader, NothingOfThePreviousGameRemains) {
     WriteSkirmish("Erste", SandMap(40, 40, {{"900", "5", "5", "1", ""}, {"2101", "5", "6", "1", ""}},
                                    {"[player]1", "[kapital]9000", "[ki]3"}));
     WriteSkirmish("Zweite", SandMap(40, 40, {{"900", "5", "5", "1", ""}}));
-    ASSERT_TRUE(StartNewGame(game, "Erste"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Erste"));
     world.Players[1].Harvested = 500;
     world.Players[1].UnitsLost = 2;
     world.Players[4].Enemy = 1;
     AddShot(world, 1, 3001, 16, 1, 0, 0, 0, 1, 1, 0, 5);
     AddEffect(world, 22, 1, 0, 0, 0, 0, 100);
 
-    ASSERT_TRUE(StartNewGame(game, "Zweite"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Zweite"));
     EXPECT_EQ(world.Players[1].Money, 0);
     EXPECT_EQ(world.Players[1].AiMask, 0);
     EXPECT_EQ(world.Players[1].Harvested, 0);
@@ -324,14 +324,14 @@ TEST_F(MapLoader, NothingOfThePreviousGameRemains) {
 
 TEST_F(MapLoader, AMissingMapChangesNothing) {
     WriteSkirmish("Da", SandMap(40, 40, {{"2101", "5", "6", "1", ""}}));
-    ASSERT_TRUE(StartNewGame(game, "Da"));
+    ASSERT_TRUE(LoadSkirmishMap(game, "Da"));
     screen.ClearCalls();
     const int32_t index = world.MapIndex;
 
     for (const char* name : {"Fehlt", "", "../Sofortkampf/Da", "Da.karte"}) {
         game.Settings.SpielKarte = 9;
-        EXPECT_FALSE(StartNewGame(game, name)) << name;
-        EXPECT_FALSE(StartMission(game, name)) << name;
+        EXPECT_FALSE(LoadSkirmishMap(game, name)) << name;
+        EXPECT_FALSE(LoadMissionMap(game, name)) << name;
     }
     EXPECT_EQ(world.MapIndex, index);
     EXPECT_EQ(world.Units.Count(), 1u);
@@ -348,8 +348,13 @@ TEST_F(MapLoader, TracesTheStartOfTheGame) {
     traced.traceFile = dir / "trace.txt";
     rt::harness::SetForTests(traced);
     WriteMission("3-Spuren", SandMap(40, 40));
+    // Escape pressed in the first game frame and released in the second, which leaves the loop before
+    // its flip: the first frame's flip is the only one after the trace line.
+    rt::Input input(rt::InputScript({{.byGameFrame = true, .at = 1, .event = {.code = 1, .down = true}},
+                                     {.byGameFrame = true, .at = 2, .event = {.code = 1, .down = false}}}));
+    game.Input = &input;
     ASSERT_TRUE(StartMission(game, "3-Spuren"));
-    const int32_t flips = rt::harness::FlipsDone();
+    const int32_t flips = rt::harness::FlipsDone() - 1;
     rt::harness::SetForTests(saved);
     EXPECT_EQ(dir.Read("trace.txt"), "game\tMission/3-Spuren\t" + std::to_string(flips) + "\n");
 }

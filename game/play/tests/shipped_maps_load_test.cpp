@@ -109,7 +109,7 @@ TEST_P(ShippedMaps, Loads) {
     const ShippedMap& m = GetParam();
     const std::vector<std::string> lines = FileLines(m);
     ASSERT_GT(lines.size(), 12u);
-    ASSERT_EQ(m.Kind == std::string("Mission") ? StartMission(game, m.Name) : StartNewGame(game, m.Name),
+    ASSERT_EQ(m.Kind == std::string("Mission") ? LoadMissionMap(game, m.Name) : LoadSkirmishMap(game, m.Name),
               true);
 
     EXPECT_EQ(world.MissionFlag, m.Kind == std::string("Mission") ? 1 : 0);

@@ -337,6 +337,10 @@ class MenuGameStart : public ::testing::Test {
         game.MapLists = ListMaps();
         ASSERT_GE(game.MapLists.SkirmishMapCount, 2);
         ASSERT_GE(game.MapLists.MissionMapLast, 102);
+        // Escape in the game's first frame, released in the second, leaves the game loop.
+        rec.Input =
+            rt::Input(rt::InputScript({{.byGameFrame = true, .at = 1, .event = {.code = 1, .down = true}},
+                                       {.byGameFrame = true, .at = 2, .event = {.code = 1, .down = false}}}));
     }
     startup_test::ProgramFolder folder{true};
     startup_test::RecordingGame rec;

@@ -1,0 +1,90 @@
+// The headless game loop on the largest map, 160 x 160 cells in patches of every ground, for 200, 1000 and
+// 2000 tanks that are sent to random places every 300 frames: frames/s of the loop head and the whole
+// frame body, the ground drawn on SDL's offscreen screen with the installation's pictures.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "bench/image_copy.h"
+#include "bench/unit_orders.h"
+#include "editor/mapfile/map_file.h"
+#include "game/game.h"
+#include "game/play/frame_body.h"
+#include "game/play/loop_head.h"
+#include "game/play/map_loader.h"
+#include "game/shell/layers.h"
+#include "game/shell/startup.h"
+#include "runtime/core/harness.h"
+
+namespace {
+
+constexpr int32_t kMapSide = 160;
+constexpr int32_t kNewOrdersEvery = 300;
+
+// Patches of the five grounds, so the cells at their borders carry transition plates.
+mapfile::MapFile BenchMap(int64_t units) {
+    mapfile::MapFile map = mapfile::NewMap(kMapSide, kMapSide);
+    map.TaskText = {"Leistung"};
+    map.BackgroundText = {""};
+    map.Script = {""};
+    for (int32_t x = 0; x < kMapSide; ++x)
+        for (int32_t y = 0; y < kMapSide; ++y)
+            mapfile::SetGroundCode(map, x, y, 1 + (x / 12 * 7 + y / 9 * 3) % 5);
+    map.Objects = {{"900", "80", "80", "1", ""}, {"900", "20", "20", "2", ""}};
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int32_t> cell(2, kMapSide - 2);
+    for (int64_t i = 0; i < units; ++i) {
+        const int32_t x = cell(rng);
+        const int32_t y = cell(rng);
+        map.Objects.push_back({"2402", std::to_string(x), std::to_string(y), i % 2 == 0 ? "1" : "2", ""});
+    }
+    return map;
+}
+
+void BM_GameLoop(benchmark::State& state) {
+    bench::ImageCopy image(ZORVAK_BENCH_IMAGE);
+    rt::harness::Settings hooks;
+    hooks.headless = true;
+    hooks.fast = true;
+    rt::harness::SetForTests(hooks);
+    auto game = std::make_unique<game::Game>();
+    shell::StartUp(*game, shell::SdlLayers());
+    // Nothing of the map would be seen without the fog update; show it all.
+    game->Settings.F9_DUNKEL = -1;
+    game->Settings.GameSpeed = 4;
+    game->World->LocalPlayer = 1;
+    if (!mapfile::WriteMap("KARTEN\\Sofortkampf\\Leistung.karte", BenchMap(state.range(0))) ||
+        !play::LoadSkirmishMap(*game, "Leistung")) {
+        state.SkipWithError("the map did not load");
+        return;
+    }
+    std::mt19937 rng(7);
+    bench::SendEveryone(*game->World, rng);
+
+    int64_t frame = 0;
+    for (auto _ : state) {
+        if (++frame % kNewOrdersEvery == 0) {
+            state.PauseTiming();
+            bench::SendEveryone(*game->World, rng);
+            state.ResumeTiming();
+        }
+        game->Loop.GameFrame += 1;
+        play::RunLoopHead(*game);
+        benchmark::DoNotOptimize(play::RunFrameBody(*game));
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["plates"] = static_cast<double>(game->World->FloorPlates.Count());
+}
+
+BENCHMARK(BM_GameLoop)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "game/play/pending_calls.h"
+
+namespace play {
+
+void KiPlayerTick(game::Game& /*game*/, int32_t /*kiPlayer*/) {}
+
+void GrowSpice(game::Game& /*game*/) {}
+void UpdateBuildings(game::Game& /*game*/) {}
+void UpdateShots(game::Game& /*game*/) {}
+void MoveSandstorms(game::Game& /*game*/) {}
+void UpdateFog(game::Game& /*game*/) {}
+void DrawUnits(game::Game& /*game*/) {}
+void DrawBuildings(game::Game& /*game*/) {}
+void DrawShotsAndEffects(game::Game& /*game*/) {}
+void DrawFogEdges(game::Game& /*game*/) {}
+bool CheckMissionConditions(game::Game& /*game*/) {
+    return true;
+}
+bool ExchangeNetworkState(game::Game& /*game*/) {
+    return true;
+}
+void DrawDragBox(game::Game& /*game*/) {}
+void HandleMouse(game::Game& /*game*/) {}
+void DrawInterface(game::Game& /*game*/) {}
+void MoveCamera(game::Game& /*game*/) {}
+
+bool WaitForSendBuffer(game::Game& /*game*/) {
+    return true;
+}
+void SendPause(game::Game& /*game*/) {}
+
+}  // namespace play

@@ -1,0 +1,45 @@
+// The game loop's calls into the parts of the game that are not built yet. Each does nothing so far; the
+// ones that may end the loop let it run on.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+struct Game;
+}
+
+namespace play {
+
+// Loop head: one computer-player tick for player kiPlayer.
+void KiPlayerTick(game::Game& game, int32_t kiPlayer);
+
+// The frame body's phases, in their order.
+void GrowSpice(game::Game& game);            // 2: spice growth, floor plates, units on blocking plates
+void UpdateBuildings(game::Game& game);      // 3: appearance, construction, production, research, repairs
+void UpdateShots(game::Game& game);          // 4: flight, hits and damage, harvesting hits
+void MoveSandstorms(game::Game& game);       // 7: drift, respawn, dust
+void UpdateFog(game::Game& game);            // 9, one frame in five: the local player's sight
+void DrawUnits(game::Game& game);            // 10: drawn, counted and kept up
+void DrawBuildings(game::Game& game);        // 11: drawn, counted, energy summed
+void DrawShotsAndEffects(game::Game& game);  // 12: shots, effects, glow, darkness, night lights
+void DrawFogEdges(game::Game& game);         // 12
+// 14: false when the result text has been shown long enough (GameOver is then 1).
+bool CheckMissionConditions(game::Game& game);
+// 15: false on a peer's "PAUSE".
+bool ExchangeNetworkState(game::Game& game);
+void DrawDragBox(game::Game& game);    // 16
+void HandleMouse(game::Game& game);    // 17: selection, orders, rally points, building placement
+void DrawInterface(game::Game& game);  // 18: hints, HUD, radar, sidebar, cursor, tooltip, ticker
+void MoveCamera(game::Game& game);     // 19: scrolling, Delete, control groups, chat, debug overlay, limits
+
+// Escape's hand-over to the send thread. A peer that stops reading must not hang the game, so the wait
+// for the send buffer is bounded: kSendWaitStepMs at a time, at most kMaxSendWaitSteps times. Without a
+// connection nothing is pending and the send thread drops what it is given, so neither waits.
+inline constexpr int32_t kSendWaitStepMs = 100;
+inline constexpr int32_t kMaxSendWaitSteps = 50;
+// True when the send buffer is free.
+bool WaitForSendBuffer(game::Game& game);
+// "PAUSE" into send buffer 1, NetSendPending := 1.
+void SendPause(game::Game& game);
+
+}  // namespace play

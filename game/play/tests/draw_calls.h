@@ -1,0 +1,41 @@
+// The 3D sprite draws a recording screen saw, as (sprite, x, y, alpha), for the tests of the map view.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "runtime/media/recording_screen.h"
+
+namespace play::testing {
+
+struct SpriteDraw {
+    int32_t Sprite = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Alpha = 0;
+    bool operator==(const SpriteDraw&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const SpriteDraw& d) {
+    return out << "{" << d.Sprite << " at " << d.X << "," << d.Y << " alpha " << d.Alpha << "}";
+}
+
+inline std::vector<SpriteDraw> SpriteDraws(const rt::RecordingScreen& screen) {
+    std::vector<SpriteDraw> draws;
+    for (const rt::ScreenCall& c : screen.CallsNamed("DrawSprite3D"))
+        draws.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
+    return draws;
+}
+
+// The names of the calls, in order, leaving out the sprite set-up (sizes and rotations).
+inline std::vector<std::string> CallNames(const rt::RecordingScreen& screen) {
+    std::vector<std::string> names;
+    for (const rt::ScreenCall& c : screen.Calls()) {
+        if (c.op != "SetSprite3DSize" && c.op != "SetSprite3DRotation") names.push_back(c.op);
+    }
+    return names;
+}
+
+}  // namespace play::testing

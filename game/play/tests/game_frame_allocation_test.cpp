@@ -1,0 +1,89 @@
+// A running game's frames allocate nothing: the loop head and the whole frame body on a world with ground,
+// effects that fade away, shadows, decorations and selected units with their markers. This binary counts
+// every allocation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "game/game.h"
+#include "game/play/add_records.h"
+#include "game/play/frame_body.h"
+#include "game/play/loop_head.h"
+#include "game/play/path_code.h"
+#include "game/play/tests/test_objects.h"
+#include "game/shell/tests/null_screen.h"
+#include "runtime/media/input.h"
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace play {
+namespace {
+
+TEST(GameFrame, AllocatesNothing) {
+    shell::testing::NullScreen screen;
+    ASSERT_TRUE(screen.Open(1024, 768, 32, rt::ScreenKind::Window));
+    rt::Input input{rt::InputScript()};
+    auto game = std::make_unique<game::Game>();
+    game->Screen = &screen;
+    game->Input = &input;
+    game->Settings.GameSpeed = 1;
+    game->Settings.F9_Funk_Test = 1;  // the path overlay too
+    World& world = *game->World;
+    world.MapWidth = world.MapHeight = 41;
+    world.LocalPlayer = 1;
+    world.PlayerCount = 2;
+    world.Players[2].AiMask = 14;
+    world.DayClock = 43300;  // no new hour in the frames below
+    world.Hour = 12;
+    world.FogGrid.Fill(0);
+    world.PathState.Fill(-1);
+    world.PathState(7, 7) = 2;
+    world.PathState(8, 7) = 3;
+    for (int32_t x = 1; x <= 39; ++x)
+        for (int32_t y = 1; y <= 39; ++y) AddFloorPlate(world, 2, 4421 + (x + y) % 4, x, y);
+    for (int32_t i = 0; i < 30; ++i) {
+        AddEffect(world, 2452, 8, 40.0f * i, 30.0f * i, 0, 7.0f * i, 2.0f + 2.0f * i);
+        AddDecoration(world, i % 2 == 0 ? 4901 : 4921, 2 + i, 3 + i, 270);
+        AddTestBuilding(world, 1100 + 100 * (i % 3), 5 + i, 30 - i / 2);
+    }
+    for (int32_t i = 0; i < 20; ++i) {
+        AddTestUnit(world, 2101, 10.5f + i, 12.5f, 1 + i % 2);
+        UnitRecord& u = world.Units.Current();
+        u.Selection = 2;
+        u.TargetId = static_cast<float>(100 + i % 3);  // three markers, shared
+        AppendCell(u.Path, 3, 4 + i);
+        AppendCell(u.Path, 5, 6);
+    }
+    const auto frame = [&] {
+        game->Loop.GameFrame += 1;
+        RunLoopHead(*game);
+        ASSERT_TRUE(RunFrameBody(*game));
+    };
+    frame();
+    const int64_t before = allocations.load();
+    for (int32_t i = 0; i < 300; ++i) frame();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_LT(world.Effects.Count(), 30u) << "some effects faded away in the frames counted";
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,56 @@
+#include "tests/game/game_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace game_e2e {
+
+GameRun PlayMap(const InstalledGame& game, std::string_view map, int32_t exitAfter,
+                std::vector<std::string> environment) {
+    environment.insert(environment.end(), {"ZORVAK_AUTOSTART=" + std::string(map), "ZORVAK_SEED=1",
+                                           "ZORVAK_EXIT_AFTER=" + std::to_string(exitAfter)});
+    return game.Run(environment);
+}
+
+std::string InputFile(const InstalledGame& game, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    game.Write("input.txt", text);
+    return "ZORVAK_INPUT=" + game.Daten("input.txt");
+}
+
+void WriteConfiguration(const InstalledGame& game, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    game.Write("Konfigurationen.ini", text);
+}
+
+int32_t GameEntryFlip(const GameRun& run, std::string_view map) {
+    const std::string prefix = "game\t" + std::string(map) + "\t";
+    for (const std::string& line : run.trace) {
+        if (line.starts_with(prefix)) return std::stoi(line.substr(prefix.size()));
+    }
+    return -1;
+}
+
+std::optional<play::ParsedSaveGame> FrameSave(const InstalledGame& game, int32_t frame) {
+    const std::string name = "SAVE/frame" + std::to_string(frame) + ".sav";
+    if (!game.Exists(name)) return std::nullopt;
+    return play::ParseSaveGame(game.Read(name));
+}
+
+mapfile::MapFile ReadMapFile(const InstalledGame& game, std::string_view map) {
+    std::optional<mapfile::ReadResult> read =
+        mapfile::ParseMap(game.Read("KARTEN/" + std::string(map) + ".karte"));
+    EXPECT_TRUE(read && read->Complete) << map;
+    return read ? read->Map : mapfile::MapFile{};
+}
+
+void WriteMapFile(const InstalledGame& game, std::string_view map, const mapfile::MapFile& file) {
+    std::optional<std::string> bytes = mapfile::EncodeMap(file);
+    ASSERT_TRUE(bytes) << map;
+    game.Write("KARTEN/" + std::string(map) + ".karte", *bytes);
+}
+
+}  // namespace game_e2e

@@ -1,0 +1,201 @@
+// Screenshots of a running game at zoom 1: the terrain tiles, the shadows of buildings and decorations and
+// the decorations stand where the camera puts them, compared pixel by pixel with the installation's
+// pictures drawn on the CPU.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/core/image.h"
+#include "runtime/core/numbers.h"
+#include "tests/game/game_runs.h"
+
+namespace game_e2e {
+namespace {
+
+constexpr const char* kMap = "Sofortkampf/Schatten";
+constexpr int32_t kWidth = 1024, kHeight = 768;
+constexpr int32_t kShadowAlpha = 142;  // at noon
+constexpr int32_t kTolerance = 6;      // per channel, for the blending's rounding
+
+rt::Image Picture(const InstalledGame& game, const std::string& file) {
+    const std::string bytes = game.Read("BMP/" + file);
+    std::optional<rt::Image> image =
+        rt::DecodeBmp({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_TRUE(image) << file;
+    return image ? std::move(*image) : rt::Image();
+}
+
+struct Area {
+    int32_t x0, y0, x1, y1;  // x1, y1 beyond
+};
+
+// A picture drawn side x side at (x, y) with alpha, its black texels transparent.
+struct Sprite {
+    const rt::Image* picture;
+    int32_t x, y, side, alpha;
+    bool Covers(int32_t px, int32_t py) const { return px >= x && px < x + side && py >= y && py < y + side; }
+};
+
+bool Near(uint32_t a, uint32_t b) {
+    return std::abs(rt::RedOf(a) - rt::RedOf(b)) <= kTolerance &&
+           std::abs(rt::GreenOf(a) - rt::GreenOf(b)) <= kTolerance &&
+           std::abs(rt::BlueOf(a) - rt::BlueOf(b)) <= kTolerance;
+}
+
+// The texels that nearest sampling may take for pixel i of side pixels drawn from n texels: where the
+// pixel's centre falls on the edge between two texels, the rounding of the graphics card takes either.
+int32_t Texels(int32_t i, int32_t side, int32_t n, int32_t (&out)[2]) {
+    const int64_t scaled = int64_t{2 * i + 1} * n, twice = int64_t{2} * side;
+    out[0] = static_cast<int32_t>(scaled / twice);
+    if (scaled % twice != 0 || out[0] == 0) return 1;
+    out[1] = out[0] - 1;
+    return 2;
+}
+
+uint32_t Blend(uint32_t texel, uint32_t below, int32_t alpha) {
+    const double a = alpha / 255.0;
+    const auto mix = [a](uint8_t s, uint8_t d) {
+        return static_cast<uint8_t>(std::lround(s * a + d * (1 - a)));
+    };
+    return rt::Argb(mix(rt::RedOf(texel), rt::RedOf(below)), mix(rt::GreenOf(texel), rt::GreenOf(below)),
+                    mix(rt::BlueOf(texel), rt::BlueOf(below)));
+}
+
+// Whether drawing the sprites in order over the colour below can give the shot's pixel at (x, y).
+bool CanGive(uint32_t shot, const std::vector<const Sprite*>& sprites, size_t k, int32_t x, int32_t y,
+             uint32_t below) {
+    if (k == sprites.size()) return Near(below, shot);
+    const Sprite& s = *sprites[k];
+    int32_t us[2], vs[2];
+    const int32_t nu = Texels(x - s.x, s.side, s.picture->width, us);
+    const int32_t nv = Texels(y - s.y, s.side, s.picture->height, vs);
+    for (int32_t a = 0; a < nu; ++a) {
+        for (int32_t b = 0; b < nv; ++b) {
+            const uint32_t texel = s.picture->At(us[a], vs[b]);
+            const uint32_t colour = (texel & 0xFFFFFFu) == 0 ? below : Blend(texel, below, s.alpha);
+            if (CanGive(shot, sprites, k + 1, x, y, colour)) return true;
+        }
+    }
+    return false;
+}
+
+// The pixels of the area that the tile and the sprites over it cannot give.
+int32_t Misses(const rt::Image& shot, const Sprite* tile, const std::vector<Sprite>& over, Area area) {
+    int32_t misses = 0;
+    std::vector<const Sprite*> sprites;
+    for (int32_t y = area.y0; y < area.y1; ++y) {
+        for (int32_t x = area.x0; x < area.x1; ++x) {
+            sprites.clear();
+            if (tile) sprites.push_back(tile);
+            for (const Sprite& s : over)
+                if (s.Covers(x, y)) sprites.push_back(&s);
+            misses += !CanGive(shot.At(x, y), sprites, 0, x, y, rt::Argb(0, 0, 0));
+        }
+    }
+    return misses;
+}
+
+// Each cell shows the Sand variant that leaves the fewest misses; the total of those, and the misses of the
+// rows and columns that no cell covers.
+int32_t MissesOfTheView(const rt::Image& shot, const std::vector<rt::Image>& sand,
+                        const std::vector<Sprite>& over, int32_t cameraX, int32_t cameraY) {
+    int32_t misses = 0;
+    const int32_t left = 32 + cameraX, top = 32 + cameraY;
+    misses += Misses(shot, nullptr, over, {0, 0, left, kHeight});
+    misses += Misses(shot, nullptr, over, {left, 0, kWidth, top});
+    for (int32_t tx = 1; tx <= 39; ++tx) {
+        for (int32_t ty = 1; ty <= 39; ++ty) {
+            const int32_t x = tx * 32 + cameraX, y = ty * 32 + cameraY;
+            const Area core{x, y, std::min(x + 32, kWidth), std::min(y + 32, kHeight)};
+            if (core.x0 >= core.x1 || core.y0 >= core.y1) continue;
+            int32_t best = 1 << 30;
+            for (const rt::Image& variant : sand) {
+                const Sprite tile{&variant, x, y, 33, 255};
+                best = std::min(best, Misses(shot, &tile, over, core));
+            }
+            misses += best;
+        }
+    }
+    return misses;
+}
+
+TEST(GroundShot, TilesShadowsAndDecorationsWhereTheCameraPutsThem) {
+    // Sand everywhere, so every cell takes one of the four plain Sand tiles; a factory beside the start.
+    mapfile::MapFile map = mapfile::NewMap(40, 40);
+    map.TaskText = {"Schatten"};
+    map.BackgroundText = {""};
+    map.Objects = {{"900", "15", "12", "1", ""}, {"900", "30", "30", "2", ""}, {"1200", "14", "9", "1", ""}};
+    map.Script = {""};
+    InstalledGame game;
+    WriteMapFile(game, kMap, map);
+    // The fog of war would hide the unexplored ground.
+    WriteConfiguration(game, {"[ Allgemein ]", "F9_DUNKEL = -1"});
+
+    // The flip of game frame 2 shows what frame 1 drew.
+    const GameRun first = PlayMap(game, kMap, 150, {"ZORVAK_SAVE_AT=1"});
+    const int32_t entry = GameEntryFlip(first, kMap);
+    ASSERT_GT(entry, 0);
+    const std::optional<play::ParsedSaveGame> save = FrameSave(game, 1);
+    ASSERT_TRUE(save);
+    const GameRun second = PlayMap(game, kMap, 150, {"ZORVAK_SHOT_AT=" + std::to_string(entry + 2)});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    const rt::Image shot = game.Shot(entry + 2);
+    ASSERT_EQ(shot.width, kWidth);
+    ASSERT_EQ(shot.height, kHeight);
+
+    // The view is centred on the start (15, 12): the camera is (-15 x 32 + 512, -12 x 32 + 384).
+    const play::World& world = *save->Game;
+    const int32_t cameraX = 32, cameraY = 0;
+    ASSERT_EQ(save->Values.CameraX, cameraX);
+    ASSERT_EQ(save->Values.CameraY, cameraY);
+
+    std::vector<rt::Image> sand;
+    for (int32_t n = 21; n <= 24; ++n)
+        sand.push_back(Picture(game, "B/Sand-Wueste-" + std::to_string(n) + ".bmp"));
+    const std::map<int32_t, rt::Image> decorations = {{4901, Picture(game, "B/DEKO_Baum_1.bmp")},
+                                                      {4921, Picture(game, "B/DEKO_Skelett.bmp")}};
+    const rt::Image palmShadow = Picture(game, "O/Schatten/DEKO_Baum_1_12.bmp");
+    const rt::Image factoryShadow = Picture(game, "O/Schatten/kleine-Fabrik_12.bmp");
+
+    // What lies over the ground, in drawing order: the building shadows, the decoration shadows (the bones
+    // cast none), the decorations, each centred on its cell's top-left corner.
+    std::vector<Sprite> over;
+    world.Buildings.ForEachConst([&](const play::BuildingRecord& b) {
+        ASSERT_EQ(b.Type, 1200);
+        over.push_back({&factoryShadow, rt::Round(b.TileX) * 32 + cameraX - 16,
+                        rt::Round(b.TileY) * 32 + cameraY - 16, 96, kShadowAlpha});
+    });
+    int32_t palms = 0;
+    world.Decorations.ForEachConst([&](const play::DecorationRecord& d) {
+        if (d.Sprite != 4901) return;
+        ++palms;
+        over.push_back(
+            {&palmShadow, d.TileX * 32 + cameraX - 32, d.TileY * 32 + cameraY - 32, 64, kShadowAlpha});
+    });
+    world.Decorations.ForEachConst([&](const play::DecorationRecord& d) {
+        ASSERT_TRUE(decorations.count(d.Sprite)) << d.Sprite;
+        over.push_back({&decorations.at(d.Sprite), d.TileX * 32 + cameraX - 16, d.TileY * 32 + cameraY - 16,
+                        d.Sprite == 4921 ? 33 : 32, 255});
+    });
+    ASSERT_GT(palms, 0);
+
+    // Every pixel is what the tiles and the sprites over them give; without the sprites it would not be.
+    const int32_t misses = MissesOfTheView(shot, sand, over, cameraX, cameraY);
+    EXPECT_LT(misses, 100);
+    EXPECT_GT(MissesOfTheView(shot, sand, {}, cameraX, cameraY), 100 * palms);
+    // One pixel to the side, the picture does not fit.
+    std::vector<Sprite> shifted = over;
+    for (Sprite& s : shifted) s.x += 1;
+    EXPECT_GT(MissesOfTheView(shot, sand, shifted, cameraX + 1, cameraY), 100 * palms);
+    // Left of cell 1 and above it nothing is drawn.
+    EXPECT_EQ(Misses(shot, nullptr, {}, {0, 0, 64, kHeight}), 0);
+    EXPECT_EQ(Misses(shot, nullptr, {}, {0, 0, kWidth, 32}), 0);
+}
+
+}  // namespace
+}  // namespace game_e2e
