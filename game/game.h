@@ -13,11 +13,13 @@
 #include "game/shell/fonts.h"
 #include "game/shell/frame_timer.h"
 #include "game/shell/front_end.h"
+#include "game/shell/graph_pictures.h"
 #include "game/shell/input_state.h"
 #include "game/shell/map_lists.h"
 #include "game/shell/menu_choices.h"
 #include "game/shell/menu_frame.h"
 #include "game/shell/menu_scene.h"
+#include "game/shell/pause_menu_state.h"
 #include "game/shell/program.h"
 #include "game/shell/settings.h"
 #include "runtime/media/input.h"
@@ -51,10 +53,12 @@ struct Game {
     shell::MapLists MapLists;
     shell::Fonts Fonts;
     shell::FrontEnd FrontEnd;
+    shell::GraphPictures GraphPictures;
     shell::InputState InputState;  // keys, text entry and clicks of the menus and the game
     shell::MenuFrame Menu;
     shell::MenuScene MenuScene;
     shell::MenuChoices MenuChoices;
+    shell::PauseMenuState Pause;
     shell::BuildChoice BuildChoice;
     shell::FrameTimer FrameTimer;
     shell::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram
