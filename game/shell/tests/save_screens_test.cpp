@@ -185,6 +185,17 @@ TEST_F(SaveScreens, ANewNameIsSavedAtOnceWithTheNoticeAndTwoTickerLines) {
     EXPECT_TRUE(ShownBoxes().empty());
 }
 
+TEST_F(SaveScreens, AnEmptyNameSavesTheFileThatIsOnlyTheExtension) {
+    game.Settings.savename = "";
+    Handle(kSaveRequest);
+    EXPECT_EQ(SaveBytes(".sav"), GameBytes());
+    EXPECT_EQ(InfoLines(), (std::vector<std::string>{kSavedLine, "      \"\""}));
+    Handle(kSaveScreen);
+    EXPECT_EQ(ListTexts(), (std::vector<std::string>{"", "", "", "", ""}));
+    Handle(kSaveRequest);
+    EXPECT_EQ(game.FrontEnd.MenuState, kSaveRequest) << "the empty name is listed";
+}
+
 TEST_F(SaveScreens, TheNoticeSavesOncePerVisit) {
     game.Settings.savename = "eins";
     Handle(kSaveRequest);
