@@ -10,11 +10,12 @@
 
 namespace shell {
 
-// "WEITER", once the send buffer is free.
+// In a networked game: "WEITER" to the peers, once the send buffer is free.
 inline void SendResume(game::Game&) {}
-// "SAVE" with the name, once the send buffer is free.
+// In a networked game: "SAVE" with the save's name, once the send buffer is free.
 inline void SendSaved(game::Game&, std::string_view) {}
-// StartFromSave := 1 and the server's creation (NetCommand := 1) come with the lobby.
+// The host's start from the save: marking the start as one from a save and creating the server come with
+// the lobby; until then only the menu moves on to the host's waiting screen.
 inline void HostFromSave(game::Game& game) {
     game.FrontEnd.MenuState = kHostStart;
 }
