@@ -21,6 +21,7 @@
 #include "game/shell/menu_choices.h"
 #include "game/shell/menu_frame.h"
 #include "game/shell/menu_scene.h"
+#include "game/shell/pause_menu_state.h"
 #include "game/shell/program.h"
 #include "game/shell/settings.h"
 #include "runtime/media/input.h"
@@ -59,6 +60,7 @@ struct Game {
     shell::MenuFrame Menu;
     shell::MenuScene MenuScene;
     shell::MenuChoices MenuChoices;
+    shell::PauseMenuState Pause;
     shell::BuildChoice BuildChoice;
     shell::FrameTimer FrameTimer;
     shell::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/play/add_records.h"
+#include "game/shell/diagram_window.h"
 #include "game/shell/menu_background.h"
 #include "game/shell/menu_click.h"
 #include "game/shell/menu_cursor.h"
@@ -10,7 +11,9 @@
 #include "game/shell/menu_item_pass.h"
 #include "game/shell/menu_network.h"
 #include "game/shell/menu_sounds.h"
+#include "game/shell/pause_states.h"
 #include "game/shell/screenshot.h"
+#include "game/shell/statistics_table.h"
 #include "game/shell/textures.h"
 
 namespace shell {
@@ -93,6 +96,7 @@ void DrawScene(game::Game& game) {
                    entry.TextInputActive == 1, entry.EditCursor});
     DrawMenuTicker(screen, layout, scene.Ticker, game.FrontEnd.TickerText, game.Fonts.TickerFont,
                    FramesPerSecond(game.FrameTimer));
+    if (game.FrontEnd.MenuState == kStatisticsTable) DrawStatisticsTable(game);
 }
 
 void PlayHoverAndReveal(game::Game& game) {
@@ -125,6 +129,7 @@ void RunMenuFrame(game::Game& game) {
     ShowFrame(*game.Screen);
     DrawScene(game);
     PlayHoverAndReveal(game);
+    if (game.FrontEnd.MenuState == kDiagramScreen) ShowDiagramWindow(game);
     DrawMenuCursor(*game.Screen, game.Menu, game.Display.ScreenScale);
     FrameTick(game.FrameTimer);
 }

@@ -1,0 +1,94 @@
+// Whole menu frames of the pause screens allocate nothing once a screen is built: the pause screen, the
+// questions and notices, and the statistics screens with the diagram window. The save and load screens and
+// the overwrite question list the save folder in every frame and are left out. This binary counts every
+// allocation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "game/game.h"
+#include "game/play/tests/save_test_worlds.h"
+#include "game/shell/front_end_loop.h"
+#include "game/shell/graph_pictures.h"
+#include "game/shell/pause_states.h"
+#include "game/shell/tests/null_screen.h"
+#include "runtime/core/harness.h"
+#include "runtime/core/tests/temp_folder.h"
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+}  // namespace
+
+// Kept out of line: inlined into its callers, the pairing of new with free trips the compiler's check of
+// matching allocation functions.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace shell {
+namespace {
+
+class SilentSound final : public rt::SoundSystem {
+    bool DoLoad(int32_t, std::span<const uint8_t>) override { return true; }
+    void DoPlay(int32_t, bool) override {}
+    void DoStop(int32_t) override {}
+    bool DoIsPlaying(int32_t) override { return false; }
+    void DoSetVolume(int32_t, int32_t) override {}
+    void DoSetBalance(int32_t, int32_t) override {}
+};
+
+TEST(PauseFrames, WholeFramesOfThePauseScreensAllocateNothingOnceBuilt) {
+    // The virtual clock: the frame rate that the ticker shows is 40 from the second second on.
+    rt::harness::Settings fast;
+    fast.fast = true;
+    rt::harness::SetForTests(fast);
+    rt::testing::TempProgramFolder dir;
+    dir.MakeFolder("SAVE");
+    testing::NullScreen screen;
+    ASSERT_TRUE(screen.Open(1024, 768, 32, rt::ScreenKind::Window));
+    screen.CreatePicture(kGraphImage, 1100, 327);
+    screen.CreatePicture(kGraphLegend, 400, 327);
+    SilentSound sound;
+    rt::Input input{rt::InputScript{}};
+    auto game = std::make_unique<game::Game>();
+    game->Screen = &screen;
+    game->Sound = &sound;
+    game->Input = &input;
+    game->World = play::testing::SmallWorld();
+    game->FrontEnd.TickerText = std::string(350, '*');
+    game->GraphPictures.GraphHeight = 307.2f;
+    game->Settings.savename = "ein langer Name";
+    // On the diagram screen the cursor holds ">", which scrolls the window in every frame.
+    game->Menu.MouseX = 310;
+    game->Menu.MouseY = 560;
+    input.Apply({rt::InputEvent::Kind::Button, 0, true});
+    for (const int32_t state :
+         {kPauseMenu, kAbandonQuestion, kStatisticsMenu, kStatisticsTable, kDiagramScreen, kSavedNotice,
+          kDeleteFromSave, kDeleteFromLoad, kDeleteFromSinglePlayer}) {
+        SCOPED_TRACE(state);
+        game->FrontEnd.MenuState = state;
+        game->FrontEnd.MenuReveal = 0;
+        for (int32_t i = 0; i < 60; ++i) RunMenuFrame(*game);  // the items' texts grow to their sizes
+        const int64_t before = allocations.load();
+        for (int32_t i = 0; i < 200; ++i) RunMenuFrame(*game);
+        EXPECT_EQ(allocations.load() - before, 0);
+        EXPECT_EQ(game->FrontEnd.MenuState, state);
+    }
+    EXPECT_GT(game->Pause.GraphScroll, 0);
+}
+
+}  // namespace
+}  // namespace shell
