@@ -3,10 +3,8 @@
 // every allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "game/game.h"
 #include "game/play/add_records.h"
@@ -15,28 +13,17 @@
 #include "game/play/path_code.h"
 #include "game/play/tests/test_objects.h"
 #include "game/shell/tests/null_screen.h"
+#include "runtime/core/tests/allocation_counter.h"
 #include "runtime/media/input.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace play {
 namespace {
+
+TEST(GameFrame, TheCounterSeesAnAllocation) {
+    const int64_t before = rt::testing::AllocationsSoFar();
+    auto p = std::make_unique<int>(1);
+    EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 1);
+}
 
 TEST(GameFrame, AllocatesNothing) {
     shell::testing::NullScreen screen;
@@ -79,9 +66,9 @@ TEST(GameFrame, AllocatesNothing) {
         ASSERT_TRUE(RunFrameBody(*game));
     };
     frame();
-    const int64_t before = allocations.load();
+    const int64_t before = rt::testing::AllocationsSoFar();
     for (int32_t i = 0; i < 300; ++i) frame();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
     EXPECT_LT(world.Effects.Count(), 30u) << "some effects faded away in the frames counted";
 }
 

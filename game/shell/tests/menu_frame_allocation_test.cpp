@@ -2,9 +2,7 @@
 // built. This binary counts every allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include "game/game.h"
 #include "game/shell/front_end_loop.h"
@@ -13,24 +11,7 @@
 #include "game/shell/menu_ticker.h"
 #include "game/shell/tests/menu_test_sizes.h"
 #include "game/shell/tests/null_screen.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "runtime/core/tests/allocation_counter.h"
 
 namespace shell {
 namespace {
@@ -59,9 +40,9 @@ TEST(MenuFrame, BackgroundAndTickerAllocateNothing) {
         DrawMenuTicker(screen, layout, ticker, credits, 1, 40);
     };
     frame();  // the ticker's text buffer grows once
-    const int64_t before = allocations.load();
+    const int64_t before = rt::testing::AllocationsSoFar();
     for (int32_t i = 0; i < 500; ++i) frame();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
 }
 
 class NullSound final : public rt::SoundSystem {
@@ -92,9 +73,9 @@ TEST(MenuFrame, WholeFramesOfTheScreensAllocateNothingOnceBuilt) {
         game->FrontEnd.MenuState = state;
         game->FrontEnd.MenuReveal = 0;
         for (int32_t i = 0; i < 60; ++i) RunMenuFrame(*game);  // the items' texts grow to their sizes
-        const int64_t before = allocations.load();
+        const int64_t before = rt::testing::AllocationsSoFar();
         for (int32_t i = 0; i < 200; ++i) RunMenuFrame(*game);
-        EXPECT_EQ(allocations.load() - before, 0);
+        EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
         EXPECT_EQ(game->FrontEnd.MenuState, state);
     }
 }

@@ -4,10 +4,8 @@
 // allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "game/game.h"
 #include "game/play/tests/save_test_worlds.h"
@@ -16,27 +14,8 @@
 #include "game/shell/pause_states.h"
 #include "game/shell/tests/null_screen.h"
 #include "runtime/core/harness.h"
+#include "runtime/core/tests/allocation_counter.h"
 #include "runtime/core/tests/temp_folder.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-// Kept out of line: inlined into its callers, the pairing of new with free trips the compiler's check of
-// matching allocation functions.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace shell {
 namespace {
@@ -82,9 +61,9 @@ TEST(PauseFrames, WholeFramesOfThePauseScreensAllocateNothingOnceBuilt) {
         game->FrontEnd.MenuState = state;
         game->FrontEnd.MenuReveal = 0;
         for (int32_t i = 0; i < 60; ++i) RunMenuFrame(*game);  // the items' texts grow to their sizes
-        const int64_t before = allocations.load();
+        const int64_t before = rt::testing::AllocationsSoFar();
         for (int32_t i = 0; i < 200; ++i) RunMenuFrame(*game);
-        EXPECT_EQ(allocations.load() - before, 0);
+        EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
         EXPECT_EQ(game->FrontEnd.MenuState, state);
     }
     EXPECT_GT(game->Pause.GraphScroll, 0);
