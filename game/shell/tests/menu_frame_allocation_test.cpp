@@ -45,20 +45,11 @@ TEST(MenuFrame, BackgroundAndTickerAllocateNothing) {
     EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
 }
 
-class NullSound final : public rt::SoundSystem {
-    bool DoLoad(int32_t, std::span<const uint8_t>) override { return true; }
-    void DoPlay(int32_t, bool) override {}
-    void DoStop(int32_t) override {}
-    bool DoIsPlaying(int32_t) override { return false; }
-    void DoSetVolume(int32_t, int32_t) override {}
-    void DoSetBalance(int32_t, int32_t) override {}
-};
-
 // The main menu is left out: it looks for the multiplayer start file in every frame.
 TEST(MenuFrame, WholeFramesOfTheScreensAllocateNothingOnceBuilt) {
     testing::NullScreen screen;
     ASSERT_TRUE(screen.Open(1024, 768, 32, rt::ScreenKind::Window));
-    NullSound sound;
+    testing::NullSound sound;
     rt::Input input{rt::InputScript{}};
     auto game = std::make_unique<game::Game>();
     game->Screen = &screen;

@@ -1,8 +1,9 @@
-// A screen that keeps its pictures but draws and records nothing, for runs of many frames and for counting
-// allocations.
+// A screen that keeps its pictures but draws and records nothing, and a sound system that plays nothing,
+// for runs of many frames and for counting allocations.
 #pragma once
 
 #include "runtime/media/screen.h"
+#include "runtime/media/sound.h"
 
 namespace shell::testing {
 
@@ -27,6 +28,15 @@ class NullScreen final : public rt::Screen {
         return static_cast<int32_t>(text.size()) * 8;
     }
     int32_t DoFontHeight(int32_t) override { return 16; }
+};
+
+class NullSound final : public rt::SoundSystem {
+    bool DoLoad(int32_t, std::span<const uint8_t>) override { return true; }
+    void DoPlay(int32_t, bool) override {}
+    void DoStop(int32_t) override {}
+    bool DoIsPlaying(int32_t) override { return false; }
+    void DoSetVolume(int32_t, int32_t) override {}
+    void DoSetBalance(int32_t, int32_t) override {}
 };
 
 }  // namespace shell::testing

@@ -20,15 +20,6 @@
 namespace shell {
 namespace {
 
-class SilentSound final : public rt::SoundSystem {
-    bool DoLoad(int32_t, std::span<const uint8_t>) override { return true; }
-    void DoPlay(int32_t, bool) override {}
-    void DoStop(int32_t) override {}
-    bool DoIsPlaying(int32_t) override { return false; }
-    void DoSetVolume(int32_t, int32_t) override {}
-    void DoSetBalance(int32_t, int32_t) override {}
-};
-
 TEST(PauseFrames, WholeFramesOfThePauseScreensAllocateNothingOnceBuilt) {
     // The virtual clock: the frame rate that the ticker shows is 40 from the second second on.
     rt::harness::Settings fast;
@@ -40,7 +31,7 @@ TEST(PauseFrames, WholeFramesOfThePauseScreensAllocateNothingOnceBuilt) {
     ASSERT_TRUE(screen.Open(1024, 768, 32, rt::ScreenKind::Window));
     screen.CreatePicture(kGraphImage, 1100, 327);
     screen.CreatePicture(kGraphLegend, 400, 327);
-    SilentSound sound;
+    testing::NullSound sound;
     rt::Input input{rt::InputScript{}};
     auto game = std::make_unique<game::Game>();
     game->Screen = &screen;
