@@ -29,32 +29,10 @@ std::string ImageDataFolder() {
     return std::string(image ? image : ".") + "/DATEN/";
 }
 
-ProgramFolder::ProgramFolder(bool copyData) : previous_(rt::ProgramFolder()) {
-    std::string pattern = (fs::temp_directory_path() / "zorvak-startup-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern + "/";
-    if (copyData) {
-        for (const char* folder : {"BMP", "KARTEN", "SAVE", "TXT", "WAV"})
-            fs::copy(ImageDataFolder() + folder, path_ + folder, fs::copy_options::recursive);
-    }
-    rt::SetProgramFolderForTests(path_);
-}
-
-ProgramFolder::~ProgramFolder() {
-    rt::SetProgramFolderForTests(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-void ProgramFolder::Write(std::string_view name, std::string_view bytes) const {
-    const fs::path file = *this / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string ProgramFolder::Read(std::string_view name) const {
-    std::ifstream in(*this / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+ProgramFolder::ProgramFolder(bool copyData) {
+    if (!copyData) return;
+    for (const char* folder : {"BMP", "KARTEN", "SAVE", "TXT", "WAV"})
+        fs::copy(ImageDataFolder() + folder, *this / folder, fs::copy_options::recursive);
 }
 
 void ProgramFolder::Remove(std::string_view name) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "runtime/core/tests/temp_folder.h"
 #include "runtime/media/input.h"
 #include "runtime/media/recording_screen.h"
 #include "runtime/media/recording_sound.h"
@@ -25,23 +26,12 @@ struct RecordingGame {
 
 // A fresh folder that is the program folder while it lives; with copy, it holds the built image's data
 // folder (pictures, sounds, tables and maps, without the program).
-class ProgramFolder {
+class ProgramFolder : public rt::testing::TempProgramFolder {
   public:
     explicit ProgramFolder(bool copyData);
-    ~ProgramFolder();
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-    const std::string& Path() const { return path_; }
-    std::string operator/(std::string_view name) const { return path_ + std::string(name); }
-    void Write(std::string_view name, std::string_view bytes) const;
-    std::string Read(std::string_view name) const;
     void Remove(std::string_view name) const;
     bool Exists(std::string_view name) const;
-
-  private:
-    std::string path_;
-    std::string previous_;
 };
 
 // A screen that traces when it is closed and released, and may refuse to open.
