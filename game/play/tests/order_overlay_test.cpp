@@ -82,7 +82,8 @@ class FrameBody : public LoopTestGame {};
 
 TEST_F(FrameBody, TheMapViewIsDrawnInTwoBatchesAfterTheFlip) {
     AddFloorPlate(world, 2, 4421, 2, 2);
-    world.FogGrid.Fill(0);
+    world.FogGrid.Fill(0);  // seen everywhere: no fog update
+    game.Loop.FogPhase = 1;
     AddTestUnit(world, 2101, 2.5f, 2.5f);
     world.Units.Current().Selection = 2;
     world.Units.Current().TargetId = 0;
