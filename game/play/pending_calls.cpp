@@ -11,7 +11,6 @@ void MoveSandstorms(game::Game& /*game*/) {}
 void DrawUnits(game::Game& /*game*/) {}
 void DrawBuildings(game::Game& /*game*/) {}
 void DrawShotsAndEffects(game::Game& /*game*/) {}
-void DrawFogEdges(game::Game& /*game*/) {}
 bool CheckMissionConditions(game::Game& /*game*/) {
     return true;
 }
