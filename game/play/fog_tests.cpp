@@ -3,13 +3,21 @@
 namespace play {
 namespace {
 
-template <class Seen>
-bool AnyOf3x3(const game::Game& game, int32_t x, int32_t y, Seen seen) {
+bool IsExplored(int32_t cell) {
+    return cell < 1;
+}
+bool IsSeenNow(int32_t cell) {
+    return cell == 0;
+}
+
+// Any cell from (x - before, y - before) to (x + after, y + after) that the fog grid holds.
+template <bool (*Seen)(int32_t)>
+bool AnyOfBlock(const game::Game& game, int32_t x, int32_t y, int32_t before, int32_t after) {
     if (game.Settings.F9_DUNKEL != 1) return true;
     const Grid<int32_t>& fog = game.World->FogGrid;
-    for (int64_t cy = int64_t{y} - 1; cy <= int64_t{y} + 1; ++cy) {
-        for (int64_t cx = int64_t{x} - 1; cx <= int64_t{x} + 1; ++cx) {
-            if (IsInsideGrid(cx, cy) && seen(fog(static_cast<int32_t>(cx), static_cast<int32_t>(cy))))
+    for (int64_t cy = int64_t{y} - before; cy <= int64_t{y} + after; ++cy) {
+        for (int64_t cx = int64_t{x} - before; cx <= int64_t{x} + after; ++cx) {
+            if (IsInsideGrid(cx, cy) && Seen(fog(static_cast<int32_t>(cx), static_cast<int32_t>(cy))))
                 return true;
         }
     }
@@ -18,12 +26,16 @@ bool AnyOf3x3(const game::Game& game, int32_t x, int32_t y, Seen seen) {
 
 }  // namespace
 
+bool IsExplored6x6(const game::Game& game, int32_t x, int32_t y) {
+    return AnyOfBlock<IsExplored>(game, x, y, 2, 3);
+}
+
 bool IsExplored3x3(const game::Game& game, int32_t x, int32_t y) {
-    return AnyOf3x3(game, x, y, [](int32_t cell) { return cell < 1; });
+    return AnyOfBlock<IsExplored>(game, x, y, 1, 1);
 }
 
 bool IsVisible3x3(const game::Game& game, int32_t x, int32_t y) {
-    return AnyOf3x3(game, x, y, [](int32_t cell) { return cell == 0; });
+    return AnyOfBlock<IsSeenNow>(game, x, y, 1, 1);
 }
 
 }  // namespace play

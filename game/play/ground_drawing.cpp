@@ -2,8 +2,8 @@
 
 #include "game/play/decoration_drawing.h"
 #include "game/play/fog_tests.h"
+#include "game/play/fog_update.h"
 #include "game/play/map_view.h"
-#include "game/play/pending_calls.h"
 #include "game/play/shadows.h"
 #include "game/shell/key_hit.h"
 #include "game/shell/screenshot.h"

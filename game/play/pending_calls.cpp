@@ -8,11 +8,9 @@ void GrowSpice(game::Game& /*game*/) {}
 void UpdateBuildings(game::Game& /*game*/) {}
 void UpdateShots(game::Game& /*game*/) {}
 void MoveSandstorms(game::Game& /*game*/) {}
-void UpdateFog(game::Game& /*game*/) {}
 void DrawUnits(game::Game& /*game*/) {}
 void DrawBuildings(game::Game& /*game*/) {}
 void DrawShotsAndEffects(game::Game& /*game*/) {}
-void DrawFogEdges(game::Game& /*game*/) {}
 bool CheckMissionConditions(game::Game& /*game*/) {
     return true;
 }

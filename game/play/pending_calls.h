@@ -18,11 +18,9 @@ void GrowSpice(game::Game& game);            // 2: spice growth, floor plates, u
 void UpdateBuildings(game::Game& game);      // 3: appearance, construction, production, research, repairs
 void UpdateShots(game::Game& game);          // 4: flight, hits and damage, harvesting hits
 void MoveSandstorms(game::Game& game);       // 7: drift, respawn, dust
-void UpdateFog(game::Game& game);            // 9, one frame in five: the local player's sight
 void DrawUnits(game::Game& game);            // 10: drawn, counted and kept up
 void DrawBuildings(game::Game& game);        // 11: drawn, counted, energy summed
 void DrawShotsAndEffects(game::Game& game);  // 12: shots, effects, glow, darkness, night lights
-void DrawFogEdges(game::Game& game);         // 12
 // 14: false when the result text has been shown long enough (GameOver is then 1).
 bool CheckMissionConditions(game::Game& game);
 // 15: false on a peer's "PAUSE".

@@ -11,6 +11,7 @@
 #include "game/play/frame_body.h"
 #include "game/play/loop_head.h"
 #include "game/play/path_code.h"
+#include "game/play/radar_images.h"
 #include "game/play/tests/test_objects.h"
 #include "game/shell/tests/null_screen.h"
 #include "runtime/core/tests/allocation_counter.h"
@@ -41,7 +42,12 @@ TEST(GameFrame, AllocatesNothing) {
     world.Players[2].AiMask = 14;
     world.DayClock = 43300;  // no new hour in the frames below
     world.Hour = 12;
+    // Seen on the left, never seen from column 25 on: the units there uncover the radar, and both kinds of
+    // fog edge are drawn.
     world.FogGrid.Fill(0);
+    for (int32_t x = 25; x < kGridSize; ++x)
+        for (int32_t y = 0; y < kGridSize; ++y) world.FogGrid(x, y) = 1;
+    BuildFogMinimap(screen, world);
     world.PathState.Fill(-1);
     world.PathState(7, 7) = 2;
     world.PathState(8, 7) = 3;

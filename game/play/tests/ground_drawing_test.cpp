@@ -27,6 +27,8 @@ class GroundDrawing : public LoopTestGame {
     GroundDrawing() {
         screen.Open(1024, 768, 32, rt::ScreenKind::Window);
         world.FogGrid.Fill(0);
+        // Not a fog update frame, so the fog stays as each test sets it.
+        game.Loop.FogPhase = 1;
         // Halves on every axis, to see each rounding.
         game.Camera = {-40.5f, 20.5f};
     }

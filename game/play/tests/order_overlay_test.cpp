@@ -82,14 +82,15 @@ class FrameBody : public LoopTestGame {};
 
 TEST_F(FrameBody, TheMapViewIsDrawnInTwoBatchesAfterTheFlip) {
     AddFloorPlate(world, 2, 4421, 2, 2);
-    world.FogGrid.Fill(0);
+    world.FogGrid.Fill(0);  // seen everywhere: no fog edges
+    game.Loop.FogPhase = 1;
     AddTestUnit(world, 2101, 2.5f, 2.5f);
     world.Units.Current().Selection = 2;
     world.Units.Current().TargetId = 0;
     ASSERT_TRUE(RunFrameBody(game));
     EXPECT_EQ(CallNames(screen),
-              (std::vector<std::string>{"Flip", "ClearScreen", "Begin3DFrame", "DrawSprite3D", "End3DFrame",
-                                        "Begin3DFrame", "DrawSprite3D", "End3DFrame"}));
+              (std::vector<std::string>{"Flip", "ClearScreen", "Begin3DFrame", "DrawSprite3D", "SetBlendMode",
+                                        "End3DFrame", "Begin3DFrame", "DrawSprite3D", "End3DFrame"}));
     const std::vector<SpriteDraw> draws = SpriteDraws(screen);
     EXPECT_EQ(draws[0].Sprite, 4421);
     EXPECT_EQ(draws[1].Sprite, 1502);
