@@ -188,6 +188,43 @@ def map_file_seeds():
     }
 
 
+def object_line(item, x, y, player, delay=0):
+    return b"".join(str(v).rjust(5).encode() for v in (item, x, y, player, delay))
+
+
+BUILDINGS = (1000, 1052, 1054, 1056, 1100, 1200, 1210, 1220, 1230, 1240, 1250, 1260, 1300, 1400, 1410, 1420)
+UNITS = (2001, 2002, 2101, 2102, 2103, 2107, 2201, 2203, 2206, 2302, 2304, 2305, 2402, 2403, 2404, 2501, 2505,
+         2506, 2604, 2605, 2606)
+
+
+def map_loader_seeds():
+    """The map file seeds, and maps that reach every part of the loader; each as a skirmish map and, one byte
+    longer, as a mission (the target takes the kind from the length)."""
+    starts = tuple(object_line(900, 5 + 9 * p, 5 + 9 * p, p) for p in range(1, 7))
+    walls = tuple(object_line(1000, x, y, 1) for x, y in ((30, 30), (31, 30), (32, 30), (31, 29), (31, 31)))
+    buildings = tuple(object_line(b, 3 + 4 * (i % 12), 40 + 4 * (i // 12), 1 + i % 6, i % 3)
+                      for i, b in enumerate(BUILDINGS))
+    units = tuple(object_line(u, 2 + 2 * i, 55, 1 + i % 6, i % 4) for i, u in enumerate(UNITS))
+    script = (b"[player]1", b" [kapital]12000", b" [tech]", b"[player]2", b" [ki]15", b" [kapital]8000",
+              b"<Bedingung>", b"", b"   ", b" [win]", b"  [kill]100070", b" [/win]", b"[/player]")
+    ground = bytes(b"12345"[(x * 7 + y * 3) // 11 % 5] for x in range(60) for y in range(60))
+    # Buildings at the far edges of the largest map, where a footprint reaches over the border.
+    edges = (object_line(900, 0, 0, 1), object_line(900, 159, 159, 2), object_line(1240, 158, 158, 1),
+             object_line(1300, 159, 0, 2), object_line(1000, 0, 159, 1), object_line(2402, 159, 159, 2))
+    maps = dict(map_file_seeds())
+    maps.update({
+        "every_object.karte": karte(task=(b"Alle Objekte",), x=b"60", y=b"60", ground=ground,
+                                    objects=starts + walls + buildings + units, script=script),
+        "edges.karte": karte(x=b"160", y=b"160", ground=b"3" * 25600, objects=edges),
+        "one_known_vertex.karte": karte(ground=b"0" * 800 + b"4" + b"0" * 799, objects=starts[:2]),
+    })
+    seeds = {}
+    for name, data in maps.items():
+        seeds[name] = data
+        seeds[name + "+1"] = data + b" "
+    return seeds
+
+
 def input_script_seeds():
     return {
         "all_forms.txt": b"0 key 28 down\r\n12 key 1 up\ng3 mouse -5 7\n4 button right down\n"
@@ -209,6 +246,7 @@ GENERATED = {
     "answers": answers_seeds,
     "tables": tables_seeds,
     "map_file": map_file_seeds,
+    "map_loader": map_loader_seeds,
     "input_script": input_script_seeds,
 }
 

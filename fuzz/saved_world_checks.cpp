@@ -80,22 +80,15 @@ void CheckRecords(const play::World& w) {
         Check(IsItemId(u.Type), "unit type is an item id");
         Check(u.X >= 0 && u.X < kGridSize && u.Y >= 0 && u.Y < kGridSize, "unit on the grid");
         Check(PathOnGrid(u.Path), "unit path is pairs of grid cells");
-        Check(u.PlayerOrder == 0 && u.TrackX == 0 && u.TrackY == 0 && u.TrackHeading == 0 && u.TrackLaid == 0,
-              "unstored unit fields are zero");
     });
     Check(w.Shots.Count() <= size_t(play::kMaxSavedShots), "shot count within the limit");
-    w.Shots.ForEachConst([](const play::ShotRecord& s) {
-        Check(play::IsPlayerNumber(s.Owner), "shot owner is a player");
-        Check(s.Generation == 0, "unstored shot field is zero");
-    });
+    w.Shots.ForEachConst(
+        [](const play::ShotRecord& s) { Check(play::IsPlayerNumber(s.Owner), "shot owner is a player"); });
     Check(w.Decorations.Count() <= size_t(play::kMaxSavedDecorations), "decoration count within the limit");
     w.Decorations.ForEachConst([](const play::DecorationRecord& d) {
         Check(play::IsInsideGrid(d.TileX, d.TileY), "decoration on the grid");
     });
     Check(w.Sandstorms.Count() <= size_t(play::kMaxSavedStorms), "storm count within the limit");
-    Check(w.FloorPlates.Empty() && w.Effects.Empty() && w.OrderMarkers.Empty() && w.PathCache.Empty() &&
-              w.InfoMessages.Empty(),
-          "lists a save does not hold are empty");
 }
 
 void CheckPlayers(const play::World& w) {
@@ -104,8 +97,6 @@ void CheckPlayers(const play::World& w) {
     for (int32_t p = 1; p <= play::kLastPlayer; ++p) {
         const play::PlayerRecord& r = w.Players[p];
         Check(play::IsInsideGrid(r.StartX, r.StartY), "start cell on the grid");
-        Check(r.Enemy == 0 && r.Threat.empty() && r.ResearchLabs == 0 && r.ObjectCount == 0,
-              "unstored player fields are zero");
     }
     Check(w.PlayerCount >= 0 && w.PlayerCount <= play::kLastPlayer, "player count 0..6");
     Check(play::IsPlayerNumber(w.LocalPlayer), "local player is a player");
@@ -115,8 +106,6 @@ void CheckGrids(const play::World& w) {
     Check(w.MapWidth >= 41 && w.MapWidth <= 161 && w.MapHeight >= 41 && w.MapHeight <= 161,
           "map size 41..161");
     Check(EmptyOutside(w.TerrainGrid, 1, w.MapWidth - 1, w.MapHeight - 1), "ground only on the map");
-    Check(EmptyOutside(w.FogGrid, 0, w.MapWidth, w.MapHeight), "fog only on the map and its border");
-    Check(AllZero(w.ObstacleGrid) && AllZero(w.PathState) && AllZero(w.WallGrid), "unstored grids are empty");
 }
 
 void CheckStatistics(const play::World& w) {
@@ -136,6 +125,29 @@ void CheckTexts(const play::World& w) {
     Check(w.MissionLines.back().empty(), "the last mission entry stays empty");
 }
 
+// What a save does not hold is as at start-up in a world read from one.
+void CheckUnstoredAsAtStartUp(const play::World& w) {
+    w.Units.ForEachConst([](const play::UnitRecord& u) {
+        Check(u.PlayerOrder == 0 && u.TrackX == 0 && u.TrackY == 0 && u.TrackHeading == 0 && u.TrackLaid == 0,
+              "unstored unit fields are zero");
+    });
+    w.Shots.ForEachConst(
+        [](const play::ShotRecord& s) { Check(s.Generation == 0, "unstored shot field is zero"); });
+    Check(w.FloorPlates.Empty() && w.Effects.Empty() && w.OrderMarkers.Empty() && w.PathCache.Empty() &&
+              w.InfoMessages.Empty(),
+          "lists a save does not hold are empty");
+    for (int32_t p = 1; p <= play::kLastPlayer; ++p) {
+        const play::PlayerRecord& r = w.Players[p];
+        Check(r.Enemy == 0 && r.Threat.empty() && r.ResearchLabs == 0 && r.ObjectCount == 0,
+              "unstored player fields are zero");
+    }
+    Check(EmptyOutside(w.FogGrid, 0, w.MapWidth, w.MapHeight), "fog only on the map and its border");
+    Check(AllZero(w.ObstacleGrid) && AllZero(w.PathState) && AllZero(w.WallGrid), "unstored grids are empty");
+    Check(w.Hour == 0 && !w.PathSearchDone &&
+              std::all_of(w.WindAngles.begin(), w.WindAngles.end(), [](int32_t a) { return a == 0; }),
+          "unstored world values are zero");
+}
+
 template <class T>
 std::vector<T> Records(const rt::RecordList<T>& list) {
     std::vector<T> out;
@@ -151,15 +163,17 @@ MissionLineArray SavedMissionLines(const MissionLineArray& lines) {
 
 }  // namespace
 
-void CheckSavedWorldLimits(const play::World& world, const play::SaveGameValues& values) {
+void CheckWorldLimits(const play::World& world) {
     CheckRecords(world);
     CheckPlayers(world);
     CheckGrids(world);
     CheckStatistics(world);
     CheckTexts(world);
-    Check(world.Hour == 0 && !world.PathSearchDone &&
-              std::all_of(world.WindAngles.begin(), world.WindAngles.end(), [](int32_t a) { return a == 0; }),
-          "unstored world values are zero");
+}
+
+void CheckSavedWorldLimits(const play::World& world, const play::SaveGameValues& values) {
+    CheckWorldLimits(world);
+    CheckUnstoredAsAtStartUp(world);
     Check(values.F9_Sturm >= 0 && values.F9_Sturm <= play::kMaxSandstorms, "storm setting 0..3");
     Check(values.Schwierigkeitsgrad >= 1 && values.Schwierigkeitsgrad <= 3, "difficulty 1..3");
     Check(values.TagNacht >= -1 && values.TagNacht <= 1, "day and night setting -1..1");

@@ -1,4 +1,5 @@
-// What the save game target asks of a world the reader accepted, stated apart from the reader's own checks.
+// What the fuzz targets ask of a world that a reader made (a save game, a map), stated apart from the readers'
+// own checks.
 #pragma once
 
 #include "game/play/save_game.h"
@@ -6,8 +7,10 @@
 
 namespace fuzz {
 
-// Every count, owner, item id, cell, text and index within what a world can hold; what a save does not
-// hold is as at start-up.
+// Every count, owner, item id, cell, text and index within what a world can hold.
+void CheckWorldLimits(const play::World& world);
+
+// CheckWorldLimits, the saved values within their ranges, and what a save does not hold as at start-up.
 void CheckSavedWorldLimits(const play::World& world, const play::SaveGameValues& values);
 
 // again, read from what was saved of first, holds the same. Of the mission lines only entry 0 and the

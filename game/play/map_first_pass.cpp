@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/play/map_limits.h"
+#include "game/play/save_game.h"
 #include "game/play/terrain_kinds.h"
 #include "runtime/core/decimal.h"
 
@@ -10,7 +11,12 @@ namespace play {
 
 void ReadMapHead(World& world, const mapfile::MapFile& map) {
     world.MissionTaskText.clear();
-    for (const std::string& line : map.TaskText) world.MissionTaskText += line + "\r\n";
+    size_t saved = 0;
+    for (const std::string& line : map.TaskText) {
+        saved += line.size() + 1;  // a save keeps each CR LF as one byte
+        if (saved > kMaxSaveTaskTextBytes) break;
+        world.MissionTaskText += line + "\r\n";
+    }
 
     // The reader keeps W and H within the editor's 40 to 160, well inside the grids.
     world.MapWidth = map.Width + 1;

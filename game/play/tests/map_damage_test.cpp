@@ -7,6 +7,7 @@
 
 #include "game/play/map_limits.h"
 #include "game/play/map_loader.h"
+#include "game/play/save_game.h"
 #include "game/play/terrain_kinds.h"
 #include "game/play/tests/map_test_game.h"
 #include "runtime/core/numbers.h"
@@ -183,6 +184,28 @@ TEST_F(DamagedMap, MissionLinesAreCapped) {
     EXPECT_EQ(world.MissionLines[0], "[kill]100000");
     EXPECT_EQ(world.MissionLines[200], "[kill]100200");
     EXPECT_EQ(world.MissionLines[201], "");
+}
+
+// A script line or a briefing beyond what a save holds would leave a game that cannot be saved, nor a
+// networked game be started from the map.
+TEST_F(DamagedMap, TextsASaveCannotHoldAreLeftOut) {
+    const std::string longest(kMaxSaveLineBytes, '1'), tooLong(kMaxSaveLineBytes + 1, '2');
+    mapfile::MapFile map =
+        SandMap(40, 40, {{"900", "5", "5", "1", ""}}, {"[kill]100010", tooLong, longest, "[win]"});
+    // Each line with its CR LF takes 65536 bytes of the saved text: sixteen fill it.
+    map.TaskText.assign(16, std::string(kMaxSaveLineBytes - 1, 'a'));
+    map.TaskText.push_back("b");
+    map.TaskText.push_back("");
+    WriteSkirmish("Lang", map);
+    ASSERT_TRUE(LoadSkirmishMap(game, "Lang"));
+    ExpectSoundWorld();
+    EXPECT_EQ(world.MissionLines[0], "[kill]100010");
+    EXPECT_TRUE(world.MissionLines[1] == longest) << world.MissionLines[1].size() << " bytes";
+    EXPECT_EQ(world.MissionLines[2], "[win]");
+    EXPECT_EQ(world.MissionLines[3], "");
+    EXPECT_EQ(world.MissionTaskText.size(), 16 * (kMaxSaveLineBytes + 1));
+    EXPECT_TRUE(world.MissionTaskText.ends_with("a\r\n"));
+    EXPECT_TRUE(EncodeSaveGame(world, {}).has_value());
 }
 
 TEST_F(DamagedMap, OptionsOfNoPlayerChangeNoRecord) {
