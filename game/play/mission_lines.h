@@ -11,6 +11,10 @@ namespace play {
 // Empties MissionLines and stores the script lines in order from entry 0, unchanged with their leading
 // blanks; lines that start with "<" or are blank are left out. At most 201 lines are kept, so the last
 // entry stays empty and every walk over the entries ends.
+// Also forgets the last game's result (ForgetMissionResult).
 void ReadMissionLines(World& world, const std::vector<std::string>& lines);
+
+// A new script starts without a result: no text of the last game is shown, and its frames are not counted.
+void ForgetMissionResult(World& world);
 
 }  // namespace play
