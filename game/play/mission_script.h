@@ -3,7 +3,7 @@
 // One item a line, blanks around it free. Keywords are found anywhere in a line whatever their case, except
 // "[player]N", which must open the trimmed line as written. A number follows its keyword at the start of
 // the trimmed line ("[delete]2"):
-//   [player]N ... [/player]  the block of player N, with at most one [win] and one [lose]
+//   [player]N ... [/player]  the block of player N; of several [win] or [lose] lines the last counts
 //   [win] / [lose]           the next line is the condition ([/win], [/lose] mean nothing)
 //   [and] ... [/and]         all the conditions up to the line holding [/and]
 //   [or] ... [/or]           at least one of them
