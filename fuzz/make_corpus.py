@@ -238,6 +238,25 @@ def input_script_seeds():
     }
 
 
+def mission_script_seeds():
+    # Four world bytes (local player, who owns objects, money and harvest / 100), then the script.
+    world = bytes((1, 0b0000100, 150, 200))
+    last_one = (b"[player]1\r\n [option]\r\n  [ki]0\r\n  [kapital]10000\r\n [/option]\r\n [win]\r\n"
+                b"  [and]\r\n   [delete]2\r\n   [delete]3\r\n  [/and]\r\n [/win]\r\n [lose]\r\n"
+                b"  [or]\r\n   [delete]1\r\n   [kill]100030\r\n  [/or]\r\n [/lose]\r\n[/player]\r\n"
+                b"[player]2\r\n [win]\r\n  [delete]1\r\n [lose]\r\n  [delete]2\r\n[/player]\r\n")
+    return {
+        "last_one.txt": world + last_one,
+        "goals.txt": world + b"<Befehle>\n[player]1\n [WIN]\n  [and]\n   [take]100020\n   [money]15000\n"
+                             b"   [collecte]20000\n   [protect]\n  [/and]\n [lose]\n  [kill]100040\n"
+                             b"[/player]\n</Befehle>\n",
+        "damaged.txt": bytes((9, 255, 0, 0)) + b"[player]9[/player]\n[player]-1\n [win][lose][and][or]\n"
+                       b"  [delete]99999999999\n  [delete]\n  [kill]-\n  [money]-2147483649\n\t[or]\n"
+                       b"[player]1\n [win]\n  [and]\n   [and]\n    [or]\n",
+        "long.txt": world + b"[player]1\n" + b" [win]\n" * 250,
+    }
+
+
 GENERATED = {
     "save_game": save_game_seeds,
     "bmp": bmp_seeds,
@@ -248,6 +267,7 @@ GENERATED = {
     "map_file": map_file_seeds,
     "map_loader": map_loader_seeds,
     "input_script": input_script_seeds,
+    "mission_script": mission_script_seeds,
 }
 
 

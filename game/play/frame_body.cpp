@@ -3,6 +3,7 @@
 #include "game/play/fog_edges.h"
 #include "game/play/frame_start.h"
 #include "game/play/ground_drawing.h"
+#include "game/play/mission_result.h"
 #include "game/play/order_overlay.h"
 #include "game/play/pathfinding.h"
 #include "game/play/pending_calls.h"

@@ -6,6 +6,7 @@
 namespace play {
 
 void ReadMissionLines(World& world, const std::vector<std::string>& lines) {
+    ForgetMissionResult(world);
     for (std::string& entry : world.MissionLines) entry.clear();
     size_t next = 0;
     for (const std::string& line : lines) {
@@ -14,6 +15,12 @@ void ReadMissionLines(World& world, const std::vector<std::string>& lines) {
         if (line.starts_with('<') || rt::TrimBlanks(line).empty() || !IsMissionLine(line)) continue;
         world.MissionLines[next++] = line;
     }
+}
+
+void ForgetMissionResult(World& world) {
+    world.GoalWin = 0;
+    world.GoalLose = 0;
+    world.ResultFrames = 0;
 }
 
 }  // namespace play

@@ -12,6 +12,10 @@ namespace play {
 // blanks; lines that start with "<", are blank or are longer than a save holds (kMaxSaveLineBytes) are left
 // out. At most 201 lines are kept, so the last
 // entry stays empty and every walk over the entries ends.
+// Also forgets the last game's result (ForgetMissionResult).
 void ReadMissionLines(World& world, const std::vector<std::string>& lines);
+
+// A new script starts without a result: no text of the last game is shown, and its frames are not counted.
+void ForgetMissionResult(World& world);
 
 }  // namespace play

@@ -1,6 +1,19 @@
 #include "game/play/pending_calls.h"
 
+#include "game/game.h"
+
 namespace play {
+namespace {
+
+// Every record counts, whatever its LifeState.
+template <class Record>
+void CountOwnObjects(World& world, const rt::RecordList<Record>& list) {
+    list.ForEachConst([&](const Record& r) {
+        if (IsPlayerNumber(r.Owner)) world.Players[static_cast<size_t>(r.Owner)].ObjectCount += 1;
+    });
+}
+
+}  // namespace
 
 void KiPlayerTick(game::Game& /*game*/, int32_t /*kiPlayer*/) {}
 
@@ -8,12 +21,13 @@ void GrowSpice(game::Game& /*game*/) {}
 void UpdateBuildings(game::Game& /*game*/) {}
 void UpdateShots(game::Game& /*game*/) {}
 void MoveSandstorms(game::Game& /*game*/) {}
-void DrawUnits(game::Game& /*game*/) {}
-void DrawBuildings(game::Game& /*game*/) {}
-void DrawShotsAndEffects(game::Game& /*game*/) {}
-bool CheckMissionConditions(game::Game& /*game*/) {
-    return true;
+void DrawUnits(game::Game& game) {
+    CountOwnObjects(*game.World, game.World->Units);
 }
+void DrawBuildings(game::Game& game) {
+    CountOwnObjects(*game.World, game.World->Buildings);
+}
+void DrawShotsAndEffects(game::Game& /*game*/) {}
 bool ExchangeNetworkState(game::Game& /*game*/) {
     return true;
 }

@@ -1,5 +1,6 @@
 // The game loop's calls into the parts of the game that are not built yet. Each does nothing so far; the
-// ones that may end the loop let it run on.
+// ones that may end the loop let it run on. The unit and building passes already count their owners'
+// records into ObjectCount, which the mission conditions read.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,6 @@ void MoveSandstorms(game::Game& game);       // 7: drift, respawn, dust
 void DrawUnits(game::Game& game);            // 10: drawn, counted and kept up
 void DrawBuildings(game::Game& game);        // 11: drawn, counted, energy summed
 void DrawShotsAndEffects(game::Game& game);  // 12: shots, effects, glow, darkness, night lights
-// 14: false when the result text has been shown long enough (GameOver is then 1).
-bool CheckMissionConditions(game::Game& game);
 // 15: false on a peer's "PAUSE".
 bool ExchangeNetworkState(game::Game& game);
 void DrawDragBox(game::Game& game);    // 16

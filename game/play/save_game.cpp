@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/play/mission_lines.h"
 #include "game/play/save_bytes.h"
 #include "game/play/save_layout.h"
 #include "runtime/core/files.h"
@@ -67,6 +68,7 @@ void TakeSavedState(World& world, World& saved) {
     world.MapIndex = saved.MapIndex;
     world.MissionTaskText = std::move(saved.MissionTaskText);
     world.MissionLines = std::move(saved.MissionLines);
+    ForgetMissionResult(world);
 }
 
 bool SaveGame(const World& world, const SaveGameValues& values, std::string_view saveName) {

@@ -87,7 +87,8 @@ struct ParsedSaveGame {
 // Nothing when the file is refused.
 std::optional<ParsedSaveGame> ParseSaveGame(std::string_view bytes);
 
-// Replaces in world what a save game holds by saved's, and clears FloorPlates and Effects. Left as they
+// Replaces in world what a save game holds by saved's, clears FloorPlates and Effects, and forgets the
+// mission result (ForgetMissionResult). Left as they
 // are: OrderMarkers, PathCache, InfoMessages, the passability, path and wall grids, WindAngles, Hour, the
 // picture sizes, Players 0 and 7, and of players 1 to 6 Enemy, Threat, ResearchLabs and ObjectCount.
 void TakeSavedState(World& world, World& saved);

@@ -65,6 +65,12 @@ struct World {
     int32_t SpinAngle = 0;     // degrees, +5 a frame in the game and the menus
     int32_t GameOver = 0;      // 1: the loop returned because the game has ended
     int32_t ResultFrames = 0;  // frames the result text was shown
+    // The mission script's evaluation: the line being read, and the local player's win and lose results
+    // of the last evaluation (1 true, 0 false, -1 no condition found).
+    int32_t ScriptCursor = 0;
+    int32_t GoalWin = 0;
+    int32_t GoalLose = 0;
+    int32_t PlayerBlockEnd = 0;
     std::string MissionTaskText;
     std::array<std::string, kMissionLines> MissionLines;
 

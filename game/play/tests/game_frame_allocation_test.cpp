@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "game/game.h"
@@ -66,6 +67,18 @@ TEST(GameFrame, AllocatesNothing) {
         AppendCell(u.Path, 3, 4 + i);
         AppendCell(u.Path, 5, 6);
     }
+    // A script evaluated on some of the frames, with lines too long to be kept inside a string.
+    const char* const script[] = {"[player]1",
+                                  "   [option]   [ki]0     [kapital]10000   [/option]",
+                                  " [win]",
+                                  "  [and]",
+                                  "   [delete]2        ",
+                                  "   [kill]100020      [/kill]",
+                                  "  [/and]",
+                                  " [lose]",
+                                  "  [money]99999999999999999999",
+                                  "[/player]"};
+    for (size_t i = 0; i < std::size(script); ++i) world.MissionLines[i] = script[i];
     const auto frame = [&] {
         game->Loop.GameFrame += 1;
         RunLoopHead(*game);
