@@ -1,5 +1,7 @@
 #include "game/play/pending_calls.h"
 
+#include "game/play/info_ticker.h"
+
 namespace play {
 
 void KiPlayerTick(game::Game& /*game*/, int32_t /*kiPlayer*/) {}
@@ -8,7 +10,6 @@ void GrowSpice(game::Game& /*game*/) {}
 void UpdateBuildings(game::Game& /*game*/) {}
 void UpdateShots(game::Game& /*game*/) {}
 void MoveSandstorms(game::Game& /*game*/) {}
-void DrawUnits(game::Game& /*game*/) {}
 void DrawBuildings(game::Game& /*game*/) {}
 void DrawShotsAndEffects(game::Game& /*game*/) {}
 bool CheckMissionConditions(game::Game& /*game*/) {
@@ -19,8 +20,15 @@ bool ExchangeNetworkState(game::Game& /*game*/) {
 }
 void DrawDragBox(game::Game& /*game*/) {}
 void HandleMouse(game::Game& /*game*/) {}
-void DrawInterface(game::Game& /*game*/) {}
+// Of the interface, only the ticker step is built so far.
+void DrawInterface(game::Game& game) {
+    DrawInfoTicker(game);
+}
 void MoveCamera(game::Game& /*game*/) {}
+
+int32_t NetRole(const game::Game& /*game*/) {
+    return 0;
+}
 
 bool WaitForSendBuffer(game::Game& /*game*/) {
     return true;
