@@ -4,7 +4,6 @@
 
 #include "game/play/add_records.h"
 #include "game/play/item_ids.h"
-#include "game/play/pending_calls.h"
 #include "game/play/positional_sound.h"
 #include "runtime/core/numbers.h"
 
@@ -130,9 +129,9 @@ void EmitDyingEffects(game::Game& game, const UnitRecord& unit) {
         for (int32_t i = 0; i < kBloodPerFrame; ++i) AddRemains(world, unit, f, infantry);
 }
 
-void LeaveTracks(game::Game& game, UnitRecord& unit) {
+void LeaveTracks(game::Game& game, UnitRecord& unit, int32_t netRole) {
     if (IsTowerType(unit.Type)) return;
-    if (NetRole(game) == 0) {
+    if (netRole == 0) {
         if (IsTrackDue(unit)) LayTrackPrint(game, unit);
     } else if (unit.Owner == game.World->LocalPlayer) {
         const bool due = IsTrackDue(unit);

@@ -2,6 +2,8 @@
 // track prints where it drove or turned, and smoke and fire while a vehicle is badly damaged.
 #pragma once
 
+#include <cstdint>
+
 #include "game/game.h"
 
 namespace play {
@@ -12,10 +14,10 @@ namespace play {
 void EmitDyingEffects(game::Game& game, const UnitRecord& unit);
 
 // Due when the unit moved more than 0.4 cells from the last print or turned more than 30 degrees from its
-// heading. Without network a due print is laid. In a network game the local player's units lay it and
+// heading. Without network (netRole 0) a due print is laid. In a network game the local player's units lay it and
 // say so in TrackLaid; the others, whose state comes from the peers, repeat a print their TrackLaid tells
 // of and leave their track fields alone. Towers lay none.
-void LeaveTracks(game::Game& game, UnitRecord& unit);
+void LeaveTracks(game::Game& game, UnitRecord& unit, int32_t netRole);
 
 // A vehicle below half its hit points smokes now and then; below a third and a fifth it also burns.
 void EmitDamageSmoke(game::Game& game, const UnitRecord& unit);

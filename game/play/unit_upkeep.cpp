@@ -1,6 +1,7 @@
 #include "game/play/unit_upkeep.h"
 
 #include "game/play/item_ids.h"
+#include "game/play/pending_calls.h"
 #include "game/play/storm_wear.h"
 #include "game/play/unit_drawing.h"
 #include "game/play/unit_effects.h"
@@ -21,6 +22,7 @@ void CountForOwner(World& world, const UnitRecord& unit) {
 void DrawUnits(game::Game& game) {
     World& world = *game.World;
     const shell::Settings& settings = game.Settings;
+    const int32_t netRole = NetRole(game);
     for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
         UnitRecord& unit = world.Units.Current();
         CountForOwner(world, unit);
@@ -28,7 +30,7 @@ void DrawUnits(game::Game& game) {
         WearByStorms(world, rt::Round(unit.X * 32), rt::Round(unit.Y * 32), unit.Hp, unit.MaxHp);
         DrawUnit(game, unit);
         if (unit.LifeState > 0) EmitDyingEffects(game, unit);
-        if (settings.Effekt_Spuren == 1) LeaveTracks(game, unit);
+        if (settings.Effekt_Spuren == 1) LeaveTracks(game, unit, netRole);
         if (settings.Effekt_Rauch == 1) EmitDamageSmoke(game, unit);
     }
 }
