@@ -35,10 +35,9 @@ void DrawBar(game::Game& game, int32_t sprite, float width, int32_t thickness, f
                         rt::Round(static_cast<float>(rt::Round(worldY)) * zoomScale), alpha);
 }
 
-void DrawSelectionMarks(game::Game& game, const UnitRecord& unit, float w, float h) {
+void DrawCorners(game::Game& game, float w, float h, int32_t alpha) {
     rt::Screen& screen = *game.Screen;
     const MapDrawing& drawn = game.MapDrawing;
-    const int32_t alpha = rt::Round(unit.Selection * 125);
     const int32_t left = rt::Round(drawn.DrawX - kCornerHalf);
     const int32_t right = rt::Round(drawn.DrawX + w - kCornerHalf);
     const int32_t top = rt::Round(drawn.DrawY - kCornerHalf);
@@ -47,7 +46,11 @@ void DrawSelectionMarks(game::Game& game, const UnitRecord& unit, float w, float
     screen.DrawSprite3D(kCornerTopRight, right, top, alpha);
     screen.DrawSprite3D(kCornerBottomRight, right, bottom, alpha);
     screen.DrawSprite3D(kCornerBottomLeft, left, bottom, alpha);
+}
 
+// The health bar one bar thickness and a pixel above the picture, the spice bar a pixel below it. A quarter
+// of the picture is two halvings of its size, as for the unit's radius.
+void DrawBars(game::Game& game, const UnitRecord& unit, int32_t alpha) {
     const int32_t halfWidth = unit.Width / 2;
     const int32_t thickness = halfWidth / 6;
     const float ratio = unit.Hp / unit.MaxHp;
@@ -92,7 +95,11 @@ void DrawUnit(game::Game& game, const UnitRecord& unit) {
     // The drawn size.
     const float w = static_cast<float>(rt::Half(unit.Width)) * zoomScale;
     const float h = static_cast<float>(rt::Half(unit.Height)) * zoomScale;
-    if (unit.Selection > 0) DrawSelectionMarks(game, unit, w, h);
+    if (unit.Selection > 0) {
+        const int32_t alpha = rt::Round(unit.Selection * 125);
+        DrawCorners(game, w, h, alpha);
+        DrawBars(game, unit, alpha);
+    }
     if (unit.Group >= 0) DrawGroupDigit(game, unit.Group, w, h);
 }
 

@@ -40,7 +40,7 @@ EffectFrame FrameOf(const game::Game& game, const UnitRecord& unit) {
             rt::Round(static_cast<float>(rt::Round(unit.Y * 32)) * s), s};
 }
 
-// Random(n) - half + at most n more: a point spread over a span around the centre.
+// A random point from centre - half to centre - half + span.
 int32_t Spread(int32_t centre, int32_t half, int32_t span) {
     return centre - half + rt::Random(span);
 }
