@@ -62,6 +62,7 @@ TEST(GameFrame, AllocatesNothing) {
         AddTestUnit(world, 2101, 10.5f + i, 12.5f, 1 + i % 2);
         UnitRecord& u = world.Units.Current();
         u.Selection = 2;
+        u.Group = i % 4 - 1;
         u.TargetId = static_cast<float>(100 + i % 3);  // three markers, shared
         AppendCell(u.Path, 3, 4 + i);
         AppendCell(u.Path, 5, 6);
