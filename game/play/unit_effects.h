@@ -14,8 +14,8 @@ namespace play {
 void EmitDyingEffects(game::Game& game, const UnitRecord& unit);
 
 // Due when the unit moved more than 0.4 cells from the last print or turned more than 30 degrees from its
-// heading. Without network (netRole 0) a due print is laid. In a network game the local player's units lay it and
-// say so in TrackLaid; the others, whose state comes from the peers, repeat a print their TrackLaid tells
+// heading. Without network (netRole 0) a due print is laid. In a network game the local player's units lay it
+// and say so in TrackLaid; the others, whose state comes from the peers, repeat a print their TrackLaid tells
 // of and leave their track fields alone. Towers lay none.
 void LeaveTracks(game::Game& game, UnitRecord& unit, int32_t netRole);
 
