@@ -8,6 +8,7 @@
 #include "game/play/pathfinding.h"
 #include "game/play/pending_calls.h"
 #include "game/play/unit_pass.h"
+#include "game/play/unit_upkeep.h"
 #include "game/shell/textures.h"
 
 namespace play {

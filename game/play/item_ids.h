@@ -13,4 +13,9 @@ constexpr bool IsTowerType(double type) {
     return type > 1050 && type < 1060;
 }
 
+// The barracks' units; every other unit but a tower is a vehicle.
+constexpr bool IsInfantryType(double type) {
+    return type >= 2101 && type <= 2199;
+}
+
 }  // namespace play

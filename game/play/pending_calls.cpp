@@ -1,15 +1,16 @@
 #include "game/play/pending_calls.h"
 
 #include "game/game.h"
+#include "game/play/info_ticker.h"
 
 namespace play {
 namespace {
 
-// Every record counts, whatever its LifeState.
-template <class Record>
-void CountOwnObjects(World& world, const rt::RecordList<Record>& list) {
-    list.ForEachConst([&](const Record& r) {
-        if (IsPlayerNumber(r.Owner)) world.Players[static_cast<size_t>(r.Owner)].ObjectCount += 1;
+// Until buildings are drawn, their walk only counts them for their owners (the mission goals read the
+// counts), every building whatever its LifeState.
+void CountOwnBuildings(World& world) {
+    world.Buildings.ForEachConst([&](const BuildingRecord& b) {
+        if (IsPlayerNumber(b.Owner)) world.Players[static_cast<size_t>(b.Owner)].ObjectCount += 1;
     });
 }
 
@@ -21,11 +22,8 @@ void GrowSpice(game::Game& /*game*/) {}
 void UpdateBuildings(game::Game& /*game*/) {}
 void UpdateShots(game::Game& /*game*/) {}
 void MoveSandstorms(game::Game& /*game*/) {}
-void DrawUnits(game::Game& game) {
-    CountOwnObjects(*game.World, game.World->Units);
-}
 void DrawBuildings(game::Game& game) {
-    CountOwnObjects(*game.World, game.World->Buildings);
+    CountOwnBuildings(*game.World);
 }
 void DrawShotsAndEffects(game::Game& /*game*/) {}
 bool ExchangeNetworkState(game::Game& /*game*/) {
@@ -33,8 +31,15 @@ bool ExchangeNetworkState(game::Game& /*game*/) {
 }
 void DrawDragBox(game::Game& /*game*/) {}
 void HandleMouse(game::Game& /*game*/) {}
-void DrawInterface(game::Game& /*game*/) {}
+// Of the interface, only the ticker step is built so far.
+void DrawInterface(game::Game& game) {
+    DrawInfoTicker(game);
+}
 void MoveCamera(game::Game& /*game*/) {}
+
+int32_t NetRole(const game::Game& /*game*/) {
+    return 0;
+}
 
 bool WaitForSendBuffer(game::Game& /*game*/) {
     return true;

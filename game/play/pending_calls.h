@@ -19,7 +19,6 @@ void GrowSpice(game::Game& game);            // 2: spice growth, floor plates, u
 void UpdateBuildings(game::Game& game);      // 3: appearance, construction, production, research, repairs
 void UpdateShots(game::Game& game);          // 4: flight, hits and damage, harvesting hits
 void MoveSandstorms(game::Game& game);       // 7: drift, respawn, dust
-void DrawUnits(game::Game& game);            // 10: drawn, counted and kept up
 void DrawBuildings(game::Game& game);        // 11: drawn, counted, energy summed
 void DrawShotsAndEffects(game::Game& game);  // 12: shots, effects, glow, darkness, night lights
 // 15: false on a peer's "PAUSE".
@@ -28,6 +27,9 @@ void DrawDragBox(game::Game& game);    // 16
 void HandleMouse(game::Game& game);    // 17: selection, orders, rally points, building placement
 void DrawInterface(game::Game& game);  // 18: hints, HUD, radar, sidebar, cursor, tooltip, ticker
 void MoveCamera(game::Game& game);     // 19: scrolling, Delete, control groups, chat, debug overlay, limits
+
+// NetRole of the network transport: 0 no connection, 1 host, 2 client, below 0 a failed attempt.
+int32_t NetRole(const game::Game& game);
 
 // Escape's hand-over to the send thread. A peer that stops reading must not hang the game, so the wait
 // for the send buffer is bounded: kSendWaitStepMs at a time, at most kMaxSendWaitSteps times. Without a

@@ -6,6 +6,7 @@
 #include "game/play/grid.h"
 #include "game/play/save_game.h"
 #include "game/shell/definition_tables.h"
+#include "runtime/core/image.h"
 
 namespace play {
 namespace {
@@ -19,6 +20,11 @@ bool IsItemId(T id) {
 
 bool IsGridCell(float cell) {
     return cell >= 0 && cell < kGridSize;
+}
+
+// A dying unit throws fire by the square of its picture's width, so the size must be one a picture can have.
+bool IsPictureSide(int32_t side) {
+    return side >= 0 && side <= rt::kMaxImageSide;
 }
 
 // A footprint of at least one cell, from first on.
@@ -41,8 +47,8 @@ bool KeepsBuilding(const BuildingRecord& b) {
 }
 
 bool KeepsUnit(const UnitRecord& u) {
-    return IsPlayerNumber(u.Owner) && IsItemId(u.Type) && IsGridCell(u.X) && IsGridCell(u.Y) &&
-           IsPath(u.Path);
+    return IsPlayerNumber(u.Owner) && IsItemId(u.Type) && IsPictureSide(u.Width) && IsPictureSide(u.Height) &&
+           IsGridCell(u.X) && IsGridCell(u.Y) && IsPath(u.Path);
 }
 
 bool KeepsShot(const ShotRecord& s) {

@@ -9,8 +9,8 @@
 
 namespace play {
 
-// Whether a record may live in a world: its owner is a player, its numbers index the item tables and its
-// cells lie on the grid.
+// Whether a record may live in a world: its owner is a player, its numbers index the item tables, its
+// cells lie on the grid and a unit's picture size is one a picture can have.
 bool KeepsBuilding(const BuildingRecord& b);
 bool KeepsUnit(const UnitRecord& u);
 bool KeepsShot(const ShotRecord& s);

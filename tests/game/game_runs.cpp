@@ -34,6 +34,15 @@ int32_t GameEntryFlip(const GameRun& run, std::string_view map) {
     return -1;
 }
 
+FirstFrame ShootFirstFrame(const InstalledGame& game, std::string_view map) {
+    const GameRun first = PlayMap(game, map, 150, {"ZORVAK_SAVE_AT=1"});
+    const int32_t entry = GameEntryFlip(first, map);
+    EXPECT_GT(entry, 0) << first.output;
+    const GameRun second = PlayMap(game, map, 150, {"ZORVAK_SHOT_AT=" + std::to_string(entry + 2)});
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    return {FrameSave(game, 1), game.Shot(entry + 2)};
+}
+
 std::optional<play::ParsedSaveGame> FrameSave(const InstalledGame& game, int32_t frame) {
     const std::string name = "SAVE/frame" + std::to_string(frame) + ".sav";
     if (!game.Exists(name)) return std::nullopt;

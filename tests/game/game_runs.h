@@ -11,6 +11,7 @@
 
 #include "editor/mapfile/map_file.h"
 #include "game/play/save_game.h"
+#include "runtime/core/image.h"
 #include "tests/startup/installed_game.h"
 
 namespace game_e2e {
@@ -30,6 +31,14 @@ void WriteConfiguration(const InstalledGame& game, const std::vector<std::string
 int32_t GameEntryFlip(const GameRun& run, std::string_view map);
 // "SAVE/frameN.sav" as the save reader reads it, or nothing when it is missing or refused.
 std::optional<play::ParsedSaveGame> FrameSave(const InstalledGame& game, int32_t frame);
+
+// What a game of the map shows first: the save of game frame 1 and the screenshot of the flip that shows
+// what that frame drew (the game's entry + 2), from two runs of 150 flips.
+struct FirstFrame {
+    std::optional<play::ParsedSaveGame> Save;
+    rt::Image Shot;
+};
+FirstFrame ShootFirstFrame(const InstalledGame& game, std::string_view map);
 
 // The map file of the image copy, as the editor's reader reads it.
 mapfile::MapFile ReadMapFile(const InstalledGame& game, std::string_view map);

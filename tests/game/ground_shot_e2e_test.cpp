@@ -137,14 +137,10 @@ TEST(GroundShot, TilesShadowsAndDecorationsWhereTheCameraPutsThem) {
     WriteConfiguration(game, {"[ Allgemein ]", "F9_DUNKEL = -1"});
 
     // The flip of game frame 2 shows what frame 1 drew.
-    const GameRun first = PlayMap(game, kMap, 150, {"ZORVAK_SAVE_AT=1"});
-    const int32_t entry = GameEntryFlip(first, kMap);
-    ASSERT_GT(entry, 0);
-    const std::optional<play::ParsedSaveGame> save = FrameSave(game, 1);
+    const FirstFrame frame = ShootFirstFrame(game, kMap);
+    const std::optional<play::ParsedSaveGame>& save = frame.Save;
     ASSERT_TRUE(save);
-    const GameRun second = PlayMap(game, kMap, 150, {"ZORVAK_SHOT_AT=" + std::to_string(entry + 2)});
-    ASSERT_EQ(second.exitCode, 0) << second.output;
-    const rt::Image shot = game.Shot(entry + 2);
+    const rt::Image& shot = frame.Shot;
     ASSERT_EQ(shot.width, kWidth);
     ASSERT_EQ(shot.height, kHeight);
 

@@ -208,12 +208,14 @@ TEST_F(FogEdges, AFrameUpdatesTheFogAfterTheGroundAndDrawsItsEdgesAfterEverythin
     ASSERT_TRUE(RunFrameBody(game));
     EXPECT_EQ(world.FogGrid(5, 5), 0);
     std::vector<SpriteDraw> draws = SpriteDraws(screen);
-    ASSERT_FALSE(draws.empty());
-    for (const SpriteDraw& d : draws) EXPECT_TRUE(d.Sprite >= 3901 && d.Sprite <= 3915) << d;
+    ASSERT_GE(draws.size(), 2u);
+    EXPECT_EQ(draws[0].Sprite, 2101) << "the unit, seen since the update, comes before the edges";
+    for (size_t i = 1; i < draws.size(); ++i)
+        EXPECT_TRUE(draws[i].Sprite >= 3901 && draws[i].Sprite <= 3915) << draws[i];
     const std::vector<std::string> names = CallNames(screen);
     const auto blend = std::find(names.begin(), names.end(), "SetBlendMode");
     ASSERT_NE(blend, names.end());
-    EXPECT_EQ(*(blend + static_cast<std::ptrdiff_t>(draws.size()) + 1), "End3DFrame");
+    EXPECT_EQ(*(blend + static_cast<std::ptrdiff_t>(draws.size() - 1) + 1), "End3DFrame");
 
     // The next frame shows the ground that was seen.
     screen.ClearCalls();

@@ -1,6 +1,6 @@
 // A running game's frames allocate nothing: the loop head and the whole frame body on a world with ground,
-// effects that fade away, shadows, decorations and selected units with their markers. This binary counts
-// every allocation.
+// effects that fade away, shadows, decorations, selected units with their markers, marks and tracks, and
+// the message ticker. This binary counts every allocation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,6 +63,7 @@ TEST(GameFrame, AllocatesNothing) {
         AddTestUnit(world, 2101, 10.5f + i, 12.5f, 1 + i % 2);
         UnitRecord& u = world.Units.Current();
         u.Selection = 2;
+        u.Group = i % 4 - 1;
         u.TargetId = static_cast<float>(100 + i % 3);  // three markers, shared
         AppendCell(u.Path, 3, 4 + i);
         AppendCell(u.Path, 5, 6);
@@ -79,6 +80,10 @@ TEST(GameFrame, AllocatesNothing) {
                                   "  [money]99999999999999999999",
                                   "[/player]"};
     for (size_t i = 0; i < std::size(script); ++i) world.MissionLines[i] = script[i];
+    // A line that scrolls away in the frames counted, and one that stays.
+    AddInfoMessage(world, "Geb\xe4ude verf\xfcgbar");
+    world.InfoMessages.Current().Y = -20;
+    AddInfoMessage(world, "Spice");
     const auto frame = [&] {
         game->Loop.GameFrame += 1;
         RunLoopHead(*game);
@@ -88,7 +93,11 @@ TEST(GameFrame, AllocatesNothing) {
     const int64_t before = rt::testing::AllocationsSoFar();
     for (int32_t i = 0; i < 300; ++i) frame();
     EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
-    EXPECT_LT(world.Effects.Count(), 30u) << "some effects faded away in the frames counted";
+    size_t fading = 0;
+    world.Effects.ForEachConst([&](const EffectRecord& e) { fading += e.Sprite == 2452 ? 1 : 0; });
+    EXPECT_LT(fading, 30u) << "some effects faded away in the frames counted";
+    EXPECT_EQ(world.Players[1].ObjectCount, 10 + 30) << "the unit and building passes ran";
+    EXPECT_EQ(world.InfoMessages.Count(), 1u) << "one ticker line scrolled away";
 }
 
 }  // namespace

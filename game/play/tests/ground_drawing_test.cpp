@@ -33,14 +33,6 @@ class GroundDrawing : public LoopTestGame {
         game.Camera = {-40.5f, 20.5f};
     }
 
-    void SetDisplay(int32_t width, int32_t height, float zoom) {
-        game.Display.ScreenWidth = width;
-        game.Display.ScreenHeight = height;
-        game.Display.ScreenScale = static_cast<float>(width) / 1024;
-        game.Display.Zoom = zoom;
-        game.Display.ZoomScale = game.Display.ScreenScale * zoom;
-    }
-
     // Two plates on one cell and one beside it, a track print and a fire particle, a finished factory, an
     // incinerator under construction, a wall, a tower under construction, a factory still to come, a palm
     // and bones.

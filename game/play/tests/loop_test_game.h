@@ -46,6 +46,16 @@ class LoopTestGame : public ::testing::Test {
         rt::SeedRandom(11);
     }
 
+    // The screen size with its scales, and the map zoom.
+    void SetDisplay(int32_t width, int32_t height, float zoom = 1) {
+        game.Display.ScreenWidth = width;
+        game.Display.ScreenHeight = height;
+        game.Display.ScreenScale = static_cast<float>(width) / 1024;
+        game.Display.TextScale = static_cast<float>(width) / 1280;
+        game.Display.Zoom = zoom;
+        game.Display.ZoomScale = game.Display.ScreenScale * zoom;
+    }
+
     // The keys of the frames to come.
     void Script(const std::vector<rt::ScriptedEvent>& events) { input = rt::Input(rt::InputScript(events)); }
     // A key pressed in one game frame and released in the next.

@@ -88,12 +88,16 @@ TEST_F(FrameBody, TheMapViewIsDrawnInTwoBatchesAfterTheFlip) {
     world.Units.Current().Selection = 2;
     world.Units.Current().TargetId = 0;
     ASSERT_TRUE(RunFrameBody(game));
-    EXPECT_EQ(CallNames(screen),
-              (std::vector<std::string>{"Flip", "ClearScreen", "Begin3DFrame", "DrawSprite3D", "SetBlendMode",
-                                        "End3DFrame", "Begin3DFrame", "DrawSprite3D", "End3DFrame"}));
+    // The plate, then the unit with its four corners and three bars, in the first batch.
+    std::vector<std::string> first(1 + 8, "DrawSprite3D");
+    first.insert(first.begin(), {"Flip", "ClearScreen", "Begin3DFrame"});
+    first.insert(first.end(), {"SetBlendMode", "End3DFrame", "Begin3DFrame", "DrawSprite3D", "End3DFrame"});
+    EXPECT_EQ(CallNames(screen), first);
     const std::vector<SpriteDraw> draws = SpriteDraws(screen);
+    ASSERT_EQ(draws.size(), 10u);
     EXPECT_EQ(draws[0].Sprite, 4421);
-    EXPECT_EQ(draws[1].Sprite, 1502);
+    EXPECT_EQ(draws[1].Sprite, 2101);
+    EXPECT_EQ(draws[9].Sprite, 1502);
 }
 
 TEST_F(FrameBody, AScreen1280WideCoversTheRowsBelowTheLayoutBeforeTheFlip) {

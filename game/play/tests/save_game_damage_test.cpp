@@ -53,8 +53,8 @@ std::unique_ptr<World> BaseWorld() {
 struct Base {
     static constexpr size_t kBuilding = 4, kBuildingOwner = 20, kBuildingType = 8, kBuildingWidth = 12,
                             kBuildingTileX = 40, kCurrentItem = 52;
-    static constexpr size_t kUnitCount = 100, kUnit = 104, kUnitType = 108, kUnitOwner = 124, kUnitX = 136,
-                            kUnitY = 140;
+    static constexpr size_t kUnitCount = 100, kUnit = 104, kUnitType = 108, kUnitWidth = 112,
+                            kUnitHeight = 116, kUnitOwner = 124, kUnitX = 136, kUnitY = 140;
     static constexpr size_t kShotCount = 244, kShotOwner = 256, kView = 288;
     const EmptyListOffsets at{41, 41, 1};
     const size_t shift = kView - 12;
@@ -214,6 +214,9 @@ TEST(SaveDamage, RecordsThatCannotLiveInAWorldAreSkippedWhenRead) {
         {"unit of player 99", Base::kUnitOwner, 99, 1, 0, 1, 1},
         {"unit type beyond the items", Base::kUnitType, 3002, 1, 0, 1, 1},
         {"unit type -2", Base::kUnitType, -2, 1, 0, 1, 1},
+        {"unit of a huge picture", Base::kUnitWidth, INT_MAX, 1, 0, 1, 1},
+        {"unit of negative height", Base::kUnitHeight, -1, 1, 0, 1, 1},
+        {"unit of the largest picture", Base::kUnitHeight, 16384, 1, 1, 1, 1},
         {"unit left of the grid", Base::kUnitX, -1, 1, 0, 1, 1},
         {"unit below the grid", Base::kUnitY, kGridSize * 32, 1, 0, 1, 1},
         {"unit on the grid's last cell", Base::kUnitY, kGridSize * 32 - 1, 1, 1, 1, 1},
