@@ -375,7 +375,14 @@ void SetStateOf(Gadget& g, int32_t value) {
     QWidget* w = g.widget;
     QSignalBlocker block(w);
     switch (g.kind) {
-        case GadgetKind::Option:
+        case GadgetKind::Option: {
+            // An exclusive option refuses to be cleared while it is the checked one.
+            auto* o = static_cast<QRadioButton*>(w);
+            o->setAutoExclusive(value != 0);
+            o->setChecked(value != 0);
+            o->setAutoExclusive(true);
+            break;
+        }
         case GadgetKind::Check:
             static_cast<QAbstractButton*>(w)->setChecked(value != 0);
             break;
