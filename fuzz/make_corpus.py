@@ -201,6 +201,17 @@ def input_script_seeds():
     }
 
 
+def window_script_seeds():
+    return {
+        "all_forms.txt": b"click 203\nmenu 12\ntext 611 Hallo\\nWelt\nselect 202 -1\ncheck 5 1\nslider 401 -7\n"
+                         b"mouse 400 -30 left\nmouse 1 2 right\nmouse 3 4 none\nclose\nwait 3\ndump\r\n",
+        "bounds.txt": b"mouse 100000 -100000 none\nmouse 100001 0 left\nwait 100000\nwait 100001\nselect 1 -2\n"
+                      b"click 2147483647\nclick -2147483648\nclick 2147483648\ncheck 1 2\n",
+        "bad.txt": b"click\nclick x\nmenu 1 2\nCLICK 1\nmouse 1 2 middle\n\0text 1 \xc3\xbc\xff\n"
+                   b"click 1" + b" " * 4000 + b"\n",
+    }
+
+
 GENERATED = {
     "save_game": save_game_seeds,
     "bmp": bmp_seeds,
@@ -210,6 +221,7 @@ GENERATED = {
     "tables": tables_seeds,
     "map_file": map_file_seeds,
     "input_script": input_script_seeds,
+    "window_script": window_script_seeds,
 }
 
 
