@@ -109,6 +109,20 @@ TEST_F(EditorE2eTest, RowsAreSelectedChangedAndDeleted) {
     }));
 }
 
+TEST_F(EditorE2eTest, TheRightButtonScrollsAndASelectedRowIsCentred) {
+    // Dragged 60 pixels up and left, the pointer over cell (5, 7) of the unscrolled view is over cell (7, 9).
+    // Selecting that row scrolls by 300 - 30 * 7 and 300 - 30 * 9, which puts cell (10, 10) at (770, 352).
+    std::string script =
+        "click 301\nmouse 600 300 none\nmouse 540 240 right\nmouse 540 240 none\nselect 1 1\n" + Click(5, 7) +
+        "select 202 0\nselect 211 1\nmouse 770 352 left\nmouse 770 352 none\n" + "menu 13\nclose\n";
+    Run(script, Path("KARTEN/Sofortkampf/Verschoben"));
+    std::optional<mapfile::ReadResult> read =
+        mapfile::ParseMap(game.Read("KARTEN/Sofortkampf/Verschoben.karte"));
+    ASSERT_TRUE(read && read->Complete);
+    EXPECT_EQ(read->Map.Objects, (std::vector<mapfile::MapObjectLine>{{"900", "7", "9", "1", "0"},
+                                                                      {"900", "10", "10", "2", "0"}}));
+}
+
 TEST_F(EditorE2eTest, FaultsAreReportedAndNothingIsSaved) {
     std::string script = "select 1 1\n" + Click(3, 3) + "menu 13\nclose\n";
     GameRun run = Run(script, Path("KARTEN/Sofortkampf/Nie.karte"));
