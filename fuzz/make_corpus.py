@@ -201,6 +201,21 @@ def input_script_seeds():
     }
 
 
+def editor_types_seeds():
+    shipped = []
+    for name in ("Einheiten.info", "Gebaeude.info"):
+        with open(os.path.join(SOURCE, "data/DATEN/TXT", name), "rb") as f:
+            shipped.append(f.read())
+    many = b"".join(b"%-10d%-20s#\r\n" % (2000 + i, b"Name %d" % i) for i in range(120))
+    return {
+        "shipped": struct.pack("<H", len(shipped[0])) + shipped[0] + shipped[1],
+        "units_alone": struct.pack("<H", len(shipped[0])) + shipped[0],
+        "buildings_alone": b"\0\0" + shipped[1],
+        "too_many": struct.pack("<H", len(many)) + many + many,
+        "odd_rows": b"\x30\0>>> Kopf\r\n99999 Lang  Wachturm\r\n-1  x\r\n\r\n2001 Nach" + b"1\r\n3001      Zu gross\r\n",
+    }
+
+
 def window_script_seeds():
     return {
         "all_forms.txt": b"click 203\nmenu 12\ntext 611 Hallo\\nWelt\nselect 202 -1\ncheck 5 1\nslider 401 -7\n"
@@ -222,6 +237,7 @@ GENERATED = {
     "map_file": map_file_seeds,
     "input_script": input_script_seeds,
     "window_script": window_script_seeds,
+    "editor_types": editor_types_seeds,
 }
 
 
