@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "runtime/core/files.h"
 #include "runtime/core/harness.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/numbers.h"
 #include "runtime/core/text1252.h"
 #include "runtime/windows/window_script.h"
 
@@ -174,9 +176,10 @@ BoxResult QtMessageBox(std::string_view title, std::string_view text, BoxButtons
     }
 }
 
+// Points at 96 dpi, as the system the programs were made for sizes them, whatever the screen's resolution.
 QFont Font(const GadgetStyle& style) {
     QFont f(QString::fromStdString(style.font));
-    f.setPointSize(style.points);
+    f.setPixelSize(std::max(1, Round(style.points * 96.0 / 72.0)));
     return f;
 }
 
