@@ -123,6 +123,33 @@ TEST_F(EditorE2eTest, TheRightButtonScrollsAndASelectedRowIsCentred) {
                                                                       {"900", "10", "10", "2", "0"}}));
 }
 
+TEST_F(EditorE2eTest, TheControlsStartWithTheirDefaults) {
+    GameRun run = Run("dump\nclose\n", "");
+    for (const char* line :
+         {"gadget\t1\ttabs\tBodenart\t0", "gadget\t101\toption\tErde (Baugebiet)\t1",
+          "gadget\t111\tcombo\t1 * 1 Felder\t0", "gadget\t201\tcombo\tSpieler-Startpunkt\t37",
+          "gadget\t211\tcombo\t1\t0", "gadget\t221\ttext\t0\t0", "gadget\t231\ttext\t1\t0",
+          "gadget\t202\tlist\t\t-1", "gadget\t301\toption\tSofortkampf\t0", "gadget\t302\toption\tMission\t0",
+          "gadget\t401\tslider\t50\t50", "gadget\t402\tlabel\t50\t0", "gadget\t2\ttabs\tTexte\t0",
+          "gadget\t400\tlabel\tH\xC3\xB6he\t0"})
+        EXPECT_TRUE(Has(run, line)) << line;
+}
+
+TEST_F(EditorE2eTest, AnEmptyObjectLineIsARowThatAChangeFillsWithoutAPlayer) {
+    // Its empty "Gr" leaves the player list without a selection, so "Ändern" writes an empty "Gr"; its empty
+    // "Element" chooses the type list's second entry.
+    std::string map = game.Read("KARTEN/Sofortkampf/Duenenpass.karte");
+    const size_t tasks = map.find("{Aufgaben}");
+    map.insert(tasks, "\r\n");
+    game.Write("KARTEN/Mission/Leer.karte", map);
+    GameRun run = Run("menu 12\nselect 202 8\nclick 204\ndump\nmenu 13\nclose\n",
+                      Path("KARTEN/Mission/Leer.karte") + Path("KARTEN/Mission/Voll.karte"));
+    EXPECT_TRUE(Has(run, "gadget\t211\tcombo\t\t-1"));
+    EXPECT_TRUE(Has(run, "gadget\t302\toption\tMission\t1"));
+    map.insert(tasks, " 2002                    ");
+    EXPECT_EQ(game.Read("KARTEN/Mission/Voll.karte"), map);
+}
+
 TEST_F(EditorE2eTest, FaultsAreReportedAndNothingIsSaved) {
     std::string script = "select 1 1\n" + Click(3, 3) + "menu 13\nclose\n";
     GameRun run = Run(script, Path("KARTEN/Sofortkampf/Nie.karte"));
