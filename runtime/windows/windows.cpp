@@ -140,8 +140,12 @@ class PointerFilter : public QObject {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonPress ||
             e->type() == QEvent::MouseButtonRelease) {
             auto* w = qobject_cast<QWidget*>(target);
-            if (w && l.area && w->window() == l.window.get() && !l.scriptedPointer) {
-                auto* me = static_cast<QMouseEvent*>(e);
+            auto* me = static_cast<QMouseEvent*>(e);
+            // An event that a widget leaves to its parent comes by again: one message each.
+            const bool again = me == lastEvent_ && me->timestamp() == lastTime_;
+            lastEvent_ = me;
+            lastTime_ = me->timestamp();
+            if (w && l.area && w->window() == l.window.get() && !l.scriptedPointer && !again) {
                 QPoint at = l.area->mapFromGlobal(me->globalPosition().toPoint());
                 l.pointer = {at.x(), at.y(), (me->buttons() & Qt::LeftButton) != 0,
                              (me->buttons() & Qt::RightButton) != 0};
@@ -150,6 +154,10 @@ class PointerFilter : public QObject {
         }
         return QObject::eventFilter(target, e);
     }
+
+  private:
+    const QMouseEvent* lastEvent_ = nullptr;
+    quint64 lastTime_ = 0;
 };
 
 Gadget* Find(int32_t id) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
 
 #include "runtime/core/harness.h"
 #include "runtime/core/tests/temp_folder.h"
@@ -144,6 +147,31 @@ TEST_F(WindowsTest, CanvasHasTheGadgetsSize) {
     EXPECT_EQ(win::CanvasImage(5).width(), 60);
     EXPECT_EQ(win::CanvasImage(5).height(), 40);
     EXPECT_TRUE(win::CanvasImage(6).isNull());
+}
+
+TEST_F(WindowsTest, TheUsersMouseAndCloseBoxAreWindowMessages) {
+    Start("");
+    win::AddGadget(GadgetKind::Canvas, 5, {100, 50, 60, 40}, "");
+    QWidget* view = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->geometry() == QRect(100, 50, 60, 40)) view = w;
+    ASSERT_NE(view, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), view->mapToGlobal(QPointF(10, 20)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    Event e = win::WaitEvent();
+    EXPECT_EQ(e.kind, Event::Kind::Other);
+    win::Pointer p = win::PointerState();
+    EXPECT_EQ(p.x, 110);
+    EXPECT_EQ(p.y, 70);
+    EXPECT_TRUE(p.left);
+    EXPECT_FALSE(p.right);
+    // The close box; Qt may first hand the pressed view its release.
+    view->window()->close();
+    Event closed = win::WaitEvent();
+    for (int i = 0; i < 3 && closed.kind == Event::Kind::Other; ++i) closed = win::WaitEvent();
+    EXPECT_EQ(closed.kind, Event::Kind::Close);
+    EXPECT_TRUE(view->window()->isVisible());  // the program decides
 }
 
 }  // namespace
