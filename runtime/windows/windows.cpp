@@ -562,7 +562,9 @@ void AddGadget(GadgetKind kind, int32_t id, Rect place, std::string_view text, c
     QWidget* w =
         kind == GadgetKind::Canvas ? new Canvas(l.container, place.w, place.h) : Make(kind, id, text, style);
     w->setFont(Font(style));
-    w->setGeometry(place.x, place.y, place.w, place.h);
+    // A drop-down list's height is that of its open list; closed, it takes one line's.
+    const int32_t height = kind == GadgetKind::ComboBox ? w->sizeHint().height() : place.h;
+    w->setGeometry(place.x, place.y, place.w, height);
     w->show();
     l.gadgets.push_back({id, kind, w, {}});
 }
