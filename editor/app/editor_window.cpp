@@ -51,7 +51,7 @@ void BuildMenus() {
     win::AddMenuSeparator();
     win::AddMenuItem(ids::kMenuImport,
                      "Bild als Karte \xF6"
-                     "ffnen");
+                     "ffen");
     win::AddMenuSeparator();
     win::AddMenuItem(ids::kMenuQuit, "Beenden");
     win::AddMenu("Hilfe");
