@@ -150,6 +150,28 @@ TEST_F(EditorE2eTest, AnEmptyObjectLineIsARowThatAChangeFillsWithoutAPlayer) {
     EXPECT_EQ(game.Read("KARTEN/Mission/Voll.karte"), map);
 }
 
+TEST_F(EditorE2eTest, ANarrowerMapHidesItsLastColumnsWithoutChangingThem) {
+    // Erde on vertex (45, 5), reached with the view dragged 900 pixels left, is not saved at a width of 40
+    // and is there again at 50.
+    std::string script = "click 301\nselect 1 1\n" + Click(2, 2) + "select 211 1\n" + Click(4, 4) +
+                         "select 1 0\nmouse 950 300 none\nmouse 50 300 right\n" + Vertex(15, 5, "left") +
+                         Vertex(15, 5, "none") +
+                         "slider 401 40\ndump\nmenu 13\nslider 401 50\nmenu 13\nclose\n";
+    GameRun run =
+        Run(script, Path("KARTEN/Sofortkampf/Schmal.karte") + Path("KARTEN/Sofortkampf/Breit.karte"));
+    EXPECT_TRUE(Has(run, "gadget\t402\tlabel\t40\t0"));
+    std::optional<mapfile::ReadResult> narrow =
+        mapfile::ParseMap(game.Read("KARTEN/Sofortkampf/Schmal.karte"));
+    std::optional<mapfile::ReadResult> wide = mapfile::ParseMap(game.Read("KARTEN/Sofortkampf/Breit.karte"));
+    ASSERT_TRUE(narrow && narrow->Complete && wide && wide->Complete);
+    EXPECT_EQ(narrow->Map.Width, 40);
+    EXPECT_EQ(narrow->Map.Ground, std::string(40 * 50, '2'));
+    EXPECT_EQ(wide->Map.Width, 50);
+    std::string ground(50 * 50, '2');
+    ground[45 * 50 + 5] = '1';
+    EXPECT_EQ(wide->Map.Ground, ground);
+}
+
 TEST_F(EditorE2eTest, FaultsAreReportedAndNothingIsSaved) {
     std::string script = "select 1 1\n" + Click(3, 3) + "menu 13\nclose\n";
     GameRun run = Run(script, Path("KARTEN/Sofortkampf/Nie.karte"));
