@@ -257,6 +257,32 @@ def mission_script_seeds():
     }
 
 
+def editor_types_seeds():
+    shipped = []
+    for name in ("Einheiten.info", "Gebaeude.info"):
+        with open(os.path.join(SOURCE, "data/DATEN/TXT", name), "rb") as f:
+            shipped.append(f.read())
+    many = b"".join(b"%-10d%-20s#\r\n" % (2000 + i, b"Name %d" % i) for i in range(120))
+    return {
+        "shipped": struct.pack("<H", len(shipped[0])) + shipped[0] + shipped[1],
+        "units_alone": struct.pack("<H", len(shipped[0])) + shipped[0],
+        "buildings_alone": b"\0\0" + shipped[1],
+        "too_many": struct.pack("<H", len(many)) + many + many,
+        "odd_rows": b"\x30\0>>> Kopf\r\n99999 Lang  Wachturm\r\n-1  x\r\n\r\n2001 Nach" + b"1\r\n3001      Zu gross\r\n",
+    }
+
+
+def window_script_seeds():
+    return {
+        "all_forms.txt": b"click 203\nmenu 12\ntext 611 Hallo\\nWelt\nselect 202 -1\ncheck 5 1\nslider 401 -7\n"
+                         b"mouse 400 -30 left\nmouse 1 2 right\nmouse 3 4 none\nclose\nwait 3\ndump\r\n",
+        "bounds.txt": b"mouse 100000 -100000 none\nmouse 100001 0 left\nwait 100000\nwait 100001\nselect 1 -2\n"
+                      b"click 2147483647\nclick -2147483648\nclick 2147483648\ncheck 1 2\n",
+        "bad.txt": b"click\nclick x\nmenu 1 2\nCLICK 1\nmouse 1 2 middle\n\0text 1 \xc3\xbc\xff\n"
+                   b"click 1" + b" " * 4000 + b"\n",
+    }
+
+
 GENERATED = {
     "save_game": save_game_seeds,
     "bmp": bmp_seeds,
@@ -268,6 +294,8 @@ GENERATED = {
     "map_loader": map_loader_seeds,
     "input_script": input_script_seeds,
     "mission_script": mission_script_seeds,
+    "window_script": window_script_seeds,
+    "editor_types": editor_types_seeds,
 }
 
 

@@ -5,6 +5,7 @@
 
 #include "runtime/core/files.h"
 #include "runtime/core/message_box.h"
+#include "runtime/core/paths.h"
 #include "runtime/core/process.h"
 
 namespace shell {
@@ -19,19 +20,11 @@ constexpr const char* kNotice =
 
 constexpr const char* kGenerators[] = {"DATEN\\BMP\\B\\Kornmaler.exe", "DATEN\\BMP\\O\\Schattwerk.exe"};
 
-std::string ReadInstallFolder() {
-    std::optional<rt::File> file = rt::File::Open("Installationsort.ini", rt::File::Mode::ReadWrite);
-    if (!file) return {};
-    std::string folder = file->ReadLine();
-    file->Close();
-    return folder;
-}
-
 }  // namespace
 
 void RunPictureGenerators(game::Game& game) {
     rt::ShowMessageBox("HINWEIS", kNotice, rt::BoxButtons::Ok);
-    game.Program.InstallFolder = ReadInstallFolder();
+    game.Program.InstallFolder = rt::ReadInstallFolder();
     for (const char* generator : kGenerators)
         rt::StartProgram(game.Program.InstallFolder + generator, {}, /*wait=*/true, /*hidden=*/true);
     game.Settings.Texturen_machen = 0;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "runtime/core/files.h"
 #include "runtime/core/image.h"
 
 namespace rt {
@@ -162,6 +163,14 @@ std::vector<uint8_t> EncodeBmp24(const Image& img) {
         }
     }
     return o;
+}
+
+std::optional<Image> ReadBmpFile(std::string_view path, uint64_t maxBytes) {
+    std::optional<uint64_t> size = FileSize(path);
+    if (!size || *size > maxBytes) return std::nullopt;
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return std::nullopt;
+    return DecodeBmp(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -43,6 +44,8 @@ constexpr int64_t kMaxImagePixels = 64LL * 1024 * 1024;
 
 // Windows bitmaps: 1, 4, 8, 16, 24 and 32 bits, uncompressed or bit fields, either row order.
 std::optional<Image> DecodeBmp(std::span<const uint8_t> file);
+// A bitmap file (a program path) of at most maxBytes, decoded; nothing when it cannot be read or is larger.
+std::optional<Image> ReadBmpFile(std::string_view path, uint64_t maxBytes);
 // 24-bit uncompressed, 40-byte info header, bottom-up rows padded to 4 bytes.
 std::vector<uint8_t> EncodeBmp24(const Image& image);
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <optional>
 
+#include "runtime/core/files.h"
 #include "runtime/core/text1252.h"
 
 namespace rt {
@@ -140,6 +141,14 @@ bool IsPlainFileName(std::string_view name) {
         if (b < 32 || b == 127 || c == '/' || c == '\\' || c == ':') return false;
     }
     return true;
+}
+
+std::string ReadInstallFolder() {
+    std::optional<File> file = File::Open("Installationsort.ini", File::Mode::ReadWrite);
+    if (!file) return {};
+    std::string folder = file->ReadLine();
+    file->Close();
+    return folder;
 }
 
 }  // namespace rt

@@ -27,4 +27,8 @@ std::vector<std::string> ListFolder(std::string_view folder, std::string_view pa
 // name: not empty, no separators, no "..", no control characters.
 bool IsPlainFileName(std::string_view name);
 
+// Line 1 of "Installationsort.ini" in the program folder: the installation folder, ending in a separator.
+// The file is created empty when it is missing, and the folder is then empty.
+std::string ReadInstallFolder();
+
 }  // namespace rt

@@ -80,6 +80,10 @@ void InstalledGame::Remove(std::string_view datenName) const {
 }
 
 GameRun InstalledGame::Run(const std::vector<std::string>& environment) const {
+    return RunProgram("ZORVAK", environment);
+}
+
+GameRun InstalledGame::RunProgram(std::string_view name, const std::vector<std::string>& environment) const {
     const std::string tracePath = folder_ + "trace.txt";
     const std::string outputPath = folder_ + "output.txt";
     fs::remove(tracePath);
@@ -89,7 +93,7 @@ GameRun InstalledGame::Run(const std::vector<std::string>& environment) const {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string program = Daten("ZORVAK");
+    std::string program = Daten(name);
     char* argv[] = {program.data(), nullptr};
 
     GameRun run;
@@ -107,7 +111,7 @@ GameRun InstalledGame::Run(const std::vector<std::string>& environment) const {
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            ADD_FAILURE() << "the game did not end in time";
+            ADD_FAILURE() << name << " did not end in time";
             return run;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

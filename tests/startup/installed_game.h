@@ -33,6 +33,8 @@ class InstalledGame {
 
     // Runs DATEN/ZORVAK with ZORVAK_HEADLESS, ZORVAK_FAST and ZORVAK_TRACE and the given "NAME=VALUE"s.
     GameRun Run(const std::vector<std::string>& environment) const;
+    // The same for another program of the data folder ("Editor").
+    GameRun RunProgram(std::string_view program, const std::vector<std::string>& environment) const;
     // "shotN.bmp" of the data folder.
     rt::Image Shot(int flip) const;
 

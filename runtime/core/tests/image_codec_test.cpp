@@ -1,4 +1,5 @@
 #include "runtime/core/image.h"
+#include "runtime/core/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,20 @@ TEST(BmpCodec, ReadsTopDownAndPalettedBitmaps) {
     EXPECT_EQ(img->At(0, 1), rt::Argb(0, 255, 0));
     f[46] = 9;  // palette entries beyond the file
     EXPECT_FALSE(rt::DecodeBmp(f));
+}
+
+TEST(BmpCodec, ReadsAFileWithinItsSizeLimitOnly) {
+    rt::testing::TempFolder dir;
+    std::vector<uint8_t> bmp = rt::EncodeBmp24(rt::Image(3, 2, rt::Argb(1, 2, 3)));
+    dir.Write("a.bmp", std::string(bmp.begin(), bmp.end()));
+    dir.Write("b.bmp", "BM but nothing more");
+    std::optional<rt::Image> read = rt::ReadBmpFile(dir / "a.bmp", bmp.size());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 3);
+    EXPECT_EQ(read->At(2, 1), rt::Argb(1, 2, 3));
+    EXPECT_FALSE(rt::ReadBmpFile(dir / "a.bmp", bmp.size() - 1));
+    EXPECT_FALSE(rt::ReadBmpFile(dir / "b.bmp", 1000));
+    EXPECT_FALSE(rt::ReadBmpFile(dir / "c.bmp", 1000));
 }
 
 TEST(JpegCodec, RoundTripIsClose) {

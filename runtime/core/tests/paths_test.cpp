@@ -88,6 +88,13 @@ TEST_F(PathsTest, ListFolderSortsIgnoringCaseAndFiltersByPatternAndKind) {
     EXPECT_TRUE(rt::ListFolder("FEHLT", "*").empty());
 }
 
+TEST_F(PathsTest, TheInstallFolderIsLineOneOfItsFileWhichIsCreatedWhenMissing) {
+    EXPECT_EQ(rt::ReadInstallFolder(), "");
+    EXPECT_EQ(dir.Read("Installationsort.ini"), "");
+    dir.Write("Installationsort.ini", "/opt/ZORVAK/\r\nmehr\r\n");
+    EXPECT_EQ(rt::ReadInstallFolder(), "/opt/ZORVAK/");
+}
+
 TEST(IsPlainFileName, AcceptsPlainNamesOnly) {
     struct Case {
         std::string name;

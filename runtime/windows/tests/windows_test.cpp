@@ -1,0 +1,177 @@
+#include "runtime/windows/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "runtime/core/harness.h"
+#include "runtime/core/tests/temp_folder.h"
+
+namespace {
+
+namespace win = rt::win;
+using win::Event;
+using win::GadgetKind;
+
+class WindowsTest : public ::testing::Test {
+  protected:
+    // A small window: a tab panel with two options on its first page, a digits field, a text area, a combo,
+    // a list, a slider, two labels under one id and a button.
+    void Start(std::string_view script) {
+        dir.Write("input.txt", script);
+        rt::harness::Settings s;
+        s.headless = true;
+        s.traceFile = dir / "trace.txt";
+        s.inputFile = dir / "input.txt";
+        rt::harness::SetForTests(s);
+        win::StartWindows();
+        win::OpenWindow("Probe", 400, 300);
+        win::AddMenu("Datei");
+        win::AddMenuItem(11, "Neu");
+        win::AddGadget(GadgetKind::TabPanel, 1, {0, 0, 200, 100}, "");
+        win::AddItem(1, "Eins");
+        win::AddItem(1, "Zwei");
+        win::UseTabPage(1, 0);
+        win::AddGadget(GadgetKind::Option, 101, {0, 0, 80, 20}, "A");
+        win::AddGadget(GadgetKind::Option, 102, {0, 20, 80, 20}, "B");
+        win::UseWindowArea();
+        win::GadgetStyle digits;
+        digits.digitsOnly = true;
+        digits.maxLength = 5;
+        win::AddGadget(GadgetKind::TextField, 221, {210, 0, 50, 20}, "0", digits);
+        win::AddGadget(GadgetKind::TextArea, 611, {210, 30, 100, 50}, "");
+        win::AddGadget(GadgetKind::ComboBox, 211, {0, 110, 60, 20}, "");
+        for (const char* t : {"1", "2", "3"}) win::AddItem(211, t);
+        win::SetState(211, 0);
+        win::AddGadget(GadgetKind::ListView, 202, {0, 140, 200, 100}, "");
+        win::SetColumns(202, {{"a", 30}, {"b", 30}});
+        win::AddRow(202, {"x", "1"});
+        win::AddRow(202, {"y", "2"});
+        win::AddGadget(GadgetKind::Slider, 401, {210, 110, 100, 20}, "");
+        win::SetRange(401, 40, 160);
+        win::SetState(401, 50);
+        win::AddGadget(GadgetKind::Label, 400, {210, 140, 40, 20}, "Breite");
+        win::AddGadget(GadgetKind::Label, 400, {210, 160, 40, 20}, "H\xF6he");
+        win::AddGadget(GadgetKind::Button, 203, {210, 190, 60, 20}, "L\xF6schen");
+        win::ShowWindow();
+    }
+    void TearDown() override {
+        win::StopWindows();
+        rt::harness::SetForTests({});
+    }
+    rt::testing::TempFolder dir;
+};
+
+TEST_F(WindowsTest, ScriptedActionsChangeTheGadgetsAndGiveOneEventEach) {
+    Start(
+        "click 102\ntext 221 12a34567\ntext 611 eins\\nzwei\nselect 211 2\nselect 202 1\nslider 401 500\n"
+        "select 1 1\nclick 203\nmenu 11\nmouse 390 45 left\nclick 999\nwait 2\nclose\n");
+    auto expect = [](Event::Kind kind, int32_t id) {
+        Event e = win::WaitEvent();
+        EXPECT_EQ(e.kind, kind);
+        EXPECT_EQ(e.id, id);
+    };
+    expect(Event::Kind::Gadget, 102);
+    EXPECT_EQ(win::State(102), 1);
+    EXPECT_EQ(win::State(101), 0);
+    expect(Event::Kind::Gadget, 221);
+    EXPECT_EQ(win::Text(221), "12345");  // typed: no letters, at most five characters
+    expect(Event::Kind::Gadget, 611);
+    EXPECT_EQ(win::Text(611), "eins\r\nzwei");
+    expect(Event::Kind::Gadget, 211);
+    EXPECT_EQ(win::Text(211), "3");
+    expect(Event::Kind::Gadget, 202);
+    EXPECT_EQ(win::State(202), 1);
+    EXPECT_EQ(win::Cell(202, 1, 0), "y");
+    expect(Event::Kind::Gadget, 401);
+    EXPECT_EQ(win::State(401), 160);  // the slider keeps its range
+    expect(Event::Kind::Gadget, 1);
+    EXPECT_EQ(win::State(1), 1);
+    expect(Event::Kind::Gadget, 203);
+    expect(Event::Kind::Menu, 11);
+    expect(Event::Kind::Other, 0);
+    win::Pointer p = win::PointerState();
+    EXPECT_EQ(p.x, 390);
+    EXPECT_EQ(p.y, 45);
+    EXPECT_TRUE(p.left);
+    EXPECT_FALSE(p.right);
+    // "click 999" names no gadget and gives nothing.
+    expect(Event::Kind::Other, 0);
+    expect(Event::Kind::Other, 0);
+    expect(Event::Kind::Close, 0);
+}
+
+TEST_F(WindowsTest, ProgramChangesGiveNoEvents) {
+    Start("close\n");
+    win::SetState(102, 1);
+    win::SetText(221, "7");
+    win::SetState(202, 0);
+    win::SetRow(202, 0, {"z", "9"});
+    win::RemoveRow(202, 1);
+    win::SetState(401, 100);
+    win::SetState(1, 1);
+    EXPECT_EQ(win::WaitEvent().kind, Event::Kind::Close);
+    EXPECT_EQ(win::ItemCount(202), 1);
+    EXPECT_EQ(win::Cell(202, 0, 1), "9");
+    EXPECT_EQ(win::Cell(202, 3, 0), "");
+    win::ClearRows(202);
+    EXPECT_EQ(win::State(202), -1);
+}
+
+TEST_F(WindowsTest, DumpTracesEveryGadgetAndAnIdGivenTwiceActsOnBoth) {
+    Start("dump\nclose\n");
+    win::Enable(400, false);
+    EXPECT_FALSE(win::Enabled(400));
+    EXPECT_EQ(win::Text(400), "Breite");  // the first of the id
+    EXPECT_EQ(win::WaitEvent().kind, Event::Kind::Close);
+    EXPECT_EQ(dir.Read("trace.txt"),
+              "gadget\t1\ttabs\tEins\t0\n"
+              "gadget\t101\toption\tA\t0\n"
+              "gadget\t102\toption\tB\t0\n"
+              "gadget\t221\ttext\t0\t0\n"
+              "gadget\t611\ttextarea\t\t0\n"
+              "gadget\t211\tcombo\t1\t0\n"
+              "gadget\t202\tlist\tx|1\\ny|2\t-1\n"
+              "gadget\t401\tslider\t50\t50\n"
+              "gadget\t400\tlabel\tBreite\t0,disabled\n"
+              "gadget\t400\tlabel\tH\xC3\xB6he\t0,disabled\n"
+              "gadget\t203\tbutton\tL\xC3\xB6schen\t0\n");
+}
+
+TEST_F(WindowsTest, CanvasHasTheGadgetsSize) {
+    Start("close\n");
+    win::AddGadget(GadgetKind::Canvas, 5, {0, 0, 60, 40}, "");
+    EXPECT_EQ(win::CanvasImage(5).width(), 60);
+    EXPECT_EQ(win::CanvasImage(5).height(), 40);
+    EXPECT_TRUE(win::CanvasImage(6).isNull());
+}
+
+TEST_F(WindowsTest, TheUsersMouseAndCloseBoxAreWindowMessages) {
+    Start("");
+    win::AddGadget(GadgetKind::Canvas, 5, {100, 50, 60, 40}, "");
+    QWidget* view = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->geometry() == QRect(100, 50, 60, 40)) view = w;
+    ASSERT_NE(view, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), view->mapToGlobal(QPointF(10, 20)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    Event e = win::WaitEvent();
+    EXPECT_EQ(e.kind, Event::Kind::Other);
+    win::Pointer p = win::PointerState();
+    EXPECT_EQ(p.x, 110);
+    EXPECT_EQ(p.y, 70);
+    EXPECT_TRUE(p.left);
+    EXPECT_FALSE(p.right);
+    // The close box; Qt may first hand the pressed view its release.
+    view->window()->close();
+    Event closed = win::WaitEvent();
+    for (int i = 0; i < 3 && closed.kind == Event::Kind::Other; ++i) closed = win::WaitEvent();
+    EXPECT_EQ(closed.kind, Event::Kind::Close);
+    EXPECT_TRUE(view->window()->isVisible());  // the program decides
+}
+
+}  // namespace
