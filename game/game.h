@@ -17,6 +17,7 @@
 #include "game/shell/front_end.h"
 #include "game/shell/graph_pictures.h"
 #include "game/shell/input_state.h"
+#include "game/shell/intro.h"
 #include "game/shell/map_lists.h"
 #include "game/shell/menu_choices.h"
 #include "game/shell/menu_frame.h"
@@ -55,6 +56,7 @@ struct Game {
     shell::MapLists MapLists;
     shell::Fonts Fonts;
     shell::FrontEnd FrontEnd;
+    shell::IntroState Intro;
     shell::GraphPictures GraphPictures;
     shell::InputState InputState;  // keys, text entry and clicks of the menus and the game
     shell::MenuFrame Menu;

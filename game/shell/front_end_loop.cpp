@@ -4,6 +4,7 @@
 
 #include "game/play/add_records.h"
 #include "game/shell/diagram_window.h"
+#include "game/shell/front_end_frame.h"
 #include "game/shell/menu_background.h"
 #include "game/shell/menu_click.h"
 #include "game/shell/menu_cursor.h"
@@ -26,17 +27,8 @@ constexpr int32_t kWaveStep = 3;
 // keeps it from overflowing in a menu left open for months.
 constexpr int32_t kWaveTurn = 360;
 
-MenuLayout Layout(const game::Game& game) {
-    return {game.Display.ScreenWidth, game.Display.ScreenHeight, game.Display.ScreenScale};
-}
-
 void RestartMusic(game::Game& game) {
     if (!game.Sound->IsPlaying(kMenuMusic)) game.Sound->Play(kMenuMusic);
-}
-
-void ReadKeyboard(game::Game& game) {
-    game.Input->Poll();
-    TakeInputSnapshot(*game.Input, game.InputState.Snapshot);
 }
 
 // The join screen edits the host's address, the main menu the player's name, every other screen the
@@ -80,14 +72,9 @@ void ScreenshotOnF12(game::Game& game) {
     if (KeyReleased(game.InputState.Keyboard, game.InputState.Snapshot, kF12)) SaveScreenshot(*game.Screen);
 }
 
-void ShowFrame(rt::Screen& screen) {
-    screen.Flip();
-    screen.ClearScreen({0, 0, 0});
-}
-
 void DrawScene(game::Game& game) {
     rt::Screen& screen = *game.Screen;
-    const MenuLayout layout = Layout(game);
+    const MenuLayout layout = ScreenLayout(game);
     MenuScene& scene = game.MenuScene;
     DrawMenuBackground(screen, layout, scene.Globe, scene.SandGrains, game.World->SpinAngle);
     const TextEntryState& entry = game.InputState.TextEntry;
@@ -110,7 +97,7 @@ void PlayHoverAndReveal(game::Game& game) {
 
 void PrepareFrontEnd(game::Game& game) {
     PrepareMenuBackground(
-        Layout(game), game.FrontEnd.GlobeGridSize, game.MenuScene.Globe, game.MenuScene.SandGrains,
+        ScreenLayout(game), game.FrontEnd.GlobeGridSize, game.MenuScene.Globe, game.MenuScene.SandGrains,
         [&game](int32_t picture, std::string_view file) { LoadTexture(game, picture, file); });
     game.Sound->SetVolume(kMenuMusic, 100);
     game.Sound->SetBalance(kMenuMusic, 0);
@@ -126,7 +113,7 @@ void RunMenuFrame(game::Game& game) {
     RunMenuHandlers(game);
     EndHandlerStep(game.Menu);
     ScreenshotOnF12(game);
-    ShowFrame(*game.Screen);
+    ShowPreviousFrame(*game.Screen);
     DrawScene(game);
     PlayHoverAndReveal(game);
     if (game.FrontEnd.MenuState == kDiagramScreen) ShowDiagramWindow(game);

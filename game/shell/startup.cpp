@@ -1,11 +1,11 @@
 #include "game/shell/startup.h"
 
-#include "game/shell/autostart.h"
 #include "game/shell/configuration.h"
 #include "game/shell/credits_line.h"
 #include "game/shell/display_setup.h"
 #include "game/shell/end_program.h"
 #include "game/shell/graphics_catalogue.h"
+#include "game/shell/intro_and_story.h"
 #include "game/shell/key_map.h"
 #include "game/shell/loading_screen.h"
 #include "game/shell/picture_generators.h"
@@ -23,7 +23,6 @@ namespace {
 
 constexpr rt::Rgb kMagenta{255, 0, 255};
 constexpr rt::Rgb kBlack{0, 0, 0};
-constexpr int32_t kMusic = 5002;
 constexpr int32_t kMenuFrameRate = 40;
 constexpr const char* kMenuFontFamily = "Omicron Zeta Pressed";
 
@@ -51,9 +50,6 @@ void LoadLoadingScreenPictures(game::Game& game) {
 // Not built yet: PlayerFps, the network layer, NetClients, message banks 1 and 2 and the three network
 // threads (their stop hooks go into game.Program.StopThreads). Until then the game runs without a network.
 void SetUpNetwork(game::Game&) {}
-
-// Not built yet: the intro and the story with their prepared pictures. Until then the menu follows at once.
-void RunIntroAndStory(game::Game&) {}
 
 void OpenFonts(game::Game& game) {
     rt::Screen& screen = *game.Screen;
@@ -105,14 +101,7 @@ void StartUp(game::Game& game, const LayerSetup& layers) {
     game.BuildChoice.BuildItem = kNoItem;
     rt::SeedRandomAtStart();
 
-    game.FrontEnd.MenuState = kMainMenu;
-    game.Sound->Play(kMusic);
-    if (game.Settings.Sprung == 1) {
-        game.FrontEnd.MenuState = kResolutionMenu;
-        game.FrontEnd.MenuReveal = kRevealAll;
-    } else if (!AutostartWanted()) {
-        RunIntroAndStory(game);
-    }
+    PrepareIntroAndStory(game);
     rt::SetFrameRate(kMenuFrameRate);
 }
 

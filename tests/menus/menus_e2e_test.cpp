@@ -142,7 +142,7 @@ TEST(MenuDisplayChange, AResolutionIsSavedWithSprungAndTheProgramStartsAgainInTh
 
     // Its first screen is the resolution menu at 800 x 600: the cursor on "800*600" hovers a check item,
     // and choosing the resolution already set saves and restarts all the same.
-    MenuScript again(startup_e2e::kFirstMenuPoll, 15, 800.0 / 1024.0);
+    MenuScript again(startup_e2e::kLoadedFlips, 15, 800.0 / 1024.0);
     again.ClickAt(100, 260);
     const GameRun second = RunScript(game, again, {"ZORVAK_EXIT_AFTER=300"});
     EXPECT_EQ(second.exitCode, 0) << second.output;

@@ -4,6 +4,11 @@
 
 namespace startup_e2e {
 
+MenuScript::MenuScript() : MenuScript(kLoadedFlips) {
+    constexpr int kEscape = 1;
+    Key(kEscape).Key(kEscape);
+}
+
 MenuScript::MenuScript(int firstPoll, int maus, double scale) : at_(firstPoll), maus_(maus), scale_(scale) {}
 
 void MenuScript::Line(const std::string& event) {

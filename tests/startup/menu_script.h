@@ -6,13 +6,20 @@
 
 namespace startup_e2e {
 
-// Flips done when the first menu frame polls: start-up shows 57 loading screens.
-inline constexpr int kFirstMenuPoll = 57;
+// Flips done when the intro's first frame polls: start-up shows 57 loading screens. Without the intro (after
+// a restart for a new display) the first menu frame polls then.
+inline constexpr int kLoadedFlips = 57;
+// Flips done when the first menu frame polls after Escape has ended the intro and the story, two frames
+// each.
+inline constexpr int kFirstMenuPoll = kLoadedFlips + 4;
 
 class MenuScript {
   public:
-    // maus: the mouse speed in force; scale: ScreenScale of the screen.
-    explicit MenuScript(int firstPoll = kFirstMenuPoll, int maus = 15, double scale = 1.0);
+    // Escape ends the intro and then the story; the menu's events start at kFirstMenuPoll.
+    MenuScript();
+    // The menu's events start at firstPoll, with nothing before. maus: the mouse speed in force; scale:
+    // ScreenScale of the screen.
+    explicit MenuScript(int firstPoll, int maus = 15, double scale = 1.0);
 
     // The flips done before the next event is seen.
     int At() const { return at_; }

@@ -99,7 +99,7 @@ void ExpectLogo(const rt::Image& shot, double s) {
 TEST(GameStartUp, RunsToTheFinishedLoadingScreenAndEndsOrderly) {
     InstalledGame game;
     game.Write("SAVE/_MehrspielerNWI.sav", "left over from a network game");
-    // The first menu frame ends the run with its flip.
+    // The intro's first frame ends the run with its flip.
     const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=58", "ZORVAK_SHOT_AT=57"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.trace, (std::vector<std::string>{"sound\t5002\t100\t0", "exit\t0"}));
@@ -258,7 +258,9 @@ TEST(GameStartUp, MissingSoundsStaySilent) {
     game.Remove("WAV/Sprache/Jaaa.MP3");
     game.Remove("WAV/Effekte/Spice.wav");
     game.Remove("WAV/HGM2.wav");
-    const GameRun run = game.Run({"ZORVAK_EXIT_AFTER=58"});
+    game.Write("input.txt", MenuScript().Text());
+    const GameRun run = game.Run({"ZORVAK_INPUT=" + game.Daten("input.txt"),
+                                  "ZORVAK_EXIT_AFTER=" + std::to_string(startup_e2e::kFirstMenuPoll + 1)});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // Silent music never plays on, so the first menu frame starts it again.
     EXPECT_EQ(run.trace, (std::vector<std::string>{"sound\t5002\t100\t0", "sound\t5002\t100\t0", "exit\t0"}));
