@@ -26,7 +26,9 @@ std::vector<win::RegionRect> Region(const std::array<DoorRect, N>& door) {
     return rects;
 }
 
-void OpenWindows(const QImage& picture) {
+}  // namespace
+
+void OpenLauncherWindows(const QImage& picture) {
     win::OpenPictureWindow(kUpperWindow, kTitle, kPictureWidth, kPictureHeight);
     win::SetWindowPicture(kUpperWindow, picture, 0, 0);
     win::SetWindowRegion(kUpperWindow, Region(kUpperDoor));
@@ -40,6 +42,8 @@ void OpenWindows(const QImage& picture) {
         win::MovePictureWindow(kButtonWindows + i, 2000, 0);
     }
 }
+
+namespace {
 
 void Move(int32_t window, Point at) {
     win::MovePictureWindow(window, at.X, at.Y);
@@ -55,7 +59,7 @@ void Move(int32_t window, Point at) {
 
 void RunLauncher(const QImage& picture) {
     const win::ScreenSize screen = win::DesktopSize();
-    OpenWindows(picture);
+    OpenLauncherWindows(picture);
     Motion m = StartMotion(screen.width, screen.height);
     for (;;) {
         rt::Wait(30);
