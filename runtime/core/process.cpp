@@ -133,6 +133,8 @@ std::string WithoutExe(std::string_view path) {
     return p;
 }
 
+}  // namespace
+
 bool IsWebAddress(std::string_view target) {
     size_t colon = target.find("://");
     if (colon == std::string_view::npos || colon == 0) return false;
@@ -142,8 +144,6 @@ bool IsWebAddress(std::string_view target) {
         if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
     return true;
 }
-
-}  // namespace
 
 StartResult StartProgram(std::string_view path, const std::vector<std::string>& args, bool wait,
                          bool hidden) {

@@ -26,6 +26,10 @@ StartResult StartProgram(std::string_view path, const std::vector<std::string>& 
 // Starts this program's own file again, without arguments and without waiting.
 bool RestartSelf();
 
+// Whether OpenDocument takes the target as a web address: a scheme of letters, digits, '+', '-' and '.'
+// that begins with a letter, then "://".
+bool IsWebAddress(std::string_view target);
+
 // Hands a document (a program path) or a web address ("scheme://...") to the desktop through xdg-open,
 // without waiting. Traced as "open TARGET" (a document as its path on disk); under ZORVAK_HEADLESS it is
 // only traced. Returns whether it was handed over.

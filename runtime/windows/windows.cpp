@@ -172,6 +172,8 @@ BoxResult QtMessageBox(std::string_view title, std::string_view text, BoxButtons
     if (buttons == BoxButtons::YesNo) b = QMessageBox::Yes | QMessageBox::No;
     if (buttons == BoxButtons::YesNoCancel) b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), b, L().window.get());
+    // Texts can come from files and downloads: shown as they stand, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
         case QMessageBox::Cancel:
             return BoxResult::Cancel;
@@ -693,7 +695,7 @@ void ShowCanvas(int32_t id) {
     if (Gadget* g = Find(id)) g->widget->update();
 }
 
-Event WaitEvent() {
+std::optional<Event> PollEvent() {
     Layer& l = L();
     for (;;) {
         l.app->processEvents(QEventLoop::AllEvents);
@@ -704,18 +706,30 @@ Event WaitEvent() {
         }
         if (l.waitPolls > 0) {
             --l.waitPolls;
-            return {Event::Kind::Other, 0};
+            return Event{Event::Kind::Other, 0};
         }
-        if (l.nextAction < l.script.size()) {
-            Apply(l.script[l.nextAction++]);
-            continue;
-        }
-        l.app->processEvents(QEventLoop::WaitForMoreEvents);
+        if (l.nextAction >= l.script.size()) return std::nullopt;
+        Apply(l.script[l.nextAction++]);
     }
+}
+
+Event WaitEvent() {
+    for (;;) {
+        if (std::optional<Event> e = PollEvent()) return *e;
+        L().app->processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void PostEvent(Event event) {
+    L().events.push_back(event);
 }
 
 Pointer PointerState() {
     return L().pointer;
+}
+
+bool PointerScripted() {
+    return L().scriptedPointer;
 }
 
 void DumpGadgets() {

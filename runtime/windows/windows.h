@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,7 +109,13 @@ void ShowCanvas(int32_t id);
 
 // The next event: a pending one, else the next scripted action, else waits for one.
 Event WaitEvent();
+// The same without waiting: nothing when no event is pending and the script gives none.
+std::optional<Event> PollEvent();
+// An event of the layer's other windows, taken by WaitEvent and PollEvent like the main window's.
+void PostEvent(Event event);
 Pointer PointerState();
+// Whether a script drives the pointer (PointerState then gives the scripted one).
+bool PointerScripted();
 
 // Writes every gadget to the trace as "gadget ID KIND TEXT STATE".
 void DumpGadgets();

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "runtime/core/harness.h"
+#include "runtime/core/message_box.h"
 #include "runtime/core/tests/temp_folder.h"
 
 namespace {
@@ -172,6 +176,29 @@ TEST_F(WindowsTest, TheUsersMouseAndCloseBoxAreWindowMessages) {
     for (int i = 0; i < 3 && closed.kind == Event::Kind::Other; ++i) closed = win::WaitEvent();
     EXPECT_EQ(closed.kind, Event::Kind::Close);
     EXPECT_TRUE(view->window()->isVisible());  // the program decides
+}
+
+// A real box (not headless) shows a downloaded or read text as it stands, markup included.
+TEST(WindowsBoxTest, ABoxShowsItsTextAsPlainText) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    rt::harness::SetForTests({});
+    win::StartWindows();
+    QString shownText;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::No)->click();
+    });
+    const rt::BoxResult r =
+        rt::ShowMessageBox("Info", "Es ist ein neues Update (<b>2</b>)", rt::BoxButtons::YesNo);
+    EXPECT_EQ(r, rt::BoxResult::No);
+    EXPECT_EQ(shownText, "Es ist ein neues Update (<b>2</b>)");
+    EXPECT_EQ(format, Qt::PlainText);
+    win::StopWindows();
+    ::unsetenv("QT_QPA_PLATFORM");
 }
 
 }  // namespace
