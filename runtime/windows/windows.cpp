@@ -17,9 +17,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
@@ -172,6 +174,8 @@ BoxResult QtMessageBox(std::string_view title, std::string_view text, BoxButtons
     if (buttons == BoxButtons::YesNo) b = QMessageBox::Yes | QMessageBox::No;
     if (buttons == BoxButtons::YesNoCancel) b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), b, L().window.get());
+    // Texts can come from files and downloads: shown as they stand, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
         case QMessageBox::Cancel:
             return BoxResult::Cancel;
@@ -186,7 +190,12 @@ BoxResult QtMessageBox(std::string_view title, std::string_view text, BoxButtons
 
 // Points at 96 dpi, as the system the programs were made for sizes them, whatever the screen's resolution.
 QFont Font(const GadgetStyle& style) {
-    QFont f(QString::fromStdString(style.font));
+    // "Arial Fett" is the bold face of "Arial".
+    std::string_view family = style.font;
+    const bool bold = family.ends_with(" Fett");
+    if (bold) family.remove_suffix(5);
+    QFont f(QString::fromStdString(std::string(family)));
+    f.setBold(bold);
     f.setPixelSize(std::max(1, Round(style.points * 96.0 / 72.0)));
     return f;
 }
@@ -269,6 +278,11 @@ QWidget* Make(GadgetKind kind, int32_t id, std::string_view text, const GadgetSt
             return new QGroupBox(Q(text), parent);
         case GadgetKind::Canvas:
             return nullptr;  // made with its size
+        case GadgetKind::Progress: {
+            auto* p = new QProgressBar(parent);
+            p->setTextVisible(false);
+            return p;
+        }
     }
     return nullptr;
 }
@@ -299,6 +313,8 @@ const char* KindName(GadgetKind kind) {
             return "group";
         case GadgetKind::Canvas:
             return "canvas";
+        case GadgetKind::Progress:
+            return "progress";
     }
     return "";
 }
@@ -329,6 +345,7 @@ std::string TextOf(const Gadget& g) {
             return std::to_string(static_cast<QSlider*>(w)->value());
         case GadgetKind::ListView:
         case GadgetKind::Canvas:
+        case GadgetKind::Progress:
             return {};
     }
     return {};
@@ -351,6 +368,8 @@ int32_t StateOf(const Gadget& g) {
             return static_cast<QSlider*>(w)->value();
         case GadgetKind::TabPanel:
             return static_cast<QTabWidget*>(w)->currentIndex();
+        case GadgetKind::Progress:
+            return static_cast<QProgressBar*>(w)->value();
         default:
             return 0;
     }
@@ -416,6 +435,9 @@ void SetStateOf(Gadget& g, int32_t value) {
             break;
         case GadgetKind::TabPanel:
             static_cast<QTabWidget*>(w)->setCurrentIndex(value);
+            break;
+        case GadgetKind::Progress:
+            static_cast<QProgressBar*>(w)->setValue(value);
             break;
         default:
             break;
@@ -534,6 +556,11 @@ void ShowWindow() {
     L().window->show();
 }
 
+void PlaceWindowByCentre(int32_t left, int32_t up) {
+    const QRect screen = L().window->screen()->geometry();
+    L().window->move(screen.width() / 2 - left, screen.height() / 2 - up);
+}
+
 void AddMenu(std::string_view title) {
     Layer& l = L();
     l.menu = l.window->menuBar()->addMenu(Q(title));
@@ -592,9 +619,10 @@ void SetColumns(int32_t id, const std::vector<std::pair<std::string, int32_t>>& 
 
 void SetRange(int32_t id, int32_t lo, int32_t hi) {
     Gadget* g = Find(id);
-    if (!g || g->kind != GadgetKind::Slider) return;
+    if (!g) return;
     QSignalBlocker block(g->widget);
-    static_cast<QSlider*>(g->widget)->setRange(lo, hi);
+    if (g->kind == GadgetKind::Slider) static_cast<QSlider*>(g->widget)->setRange(lo, hi);
+    if (g->kind == GadgetKind::Progress) static_cast<QProgressBar*>(g->widget)->setRange(lo, hi);
 }
 
 bool HasGadget(int32_t id) {
@@ -637,6 +665,11 @@ std::string ItemText(int32_t id, int32_t index) {
 void Enable(int32_t id, bool enabled) {
     for (Gadget& g : L().gadgets)
         if (g.id == id) g.widget->setEnabled(enabled);
+}
+
+void Show(int32_t id, bool shown) {
+    for (Gadget& g : L().gadgets)
+        if (g.id == id) g.widget->setVisible(shown);
 }
 
 bool Enabled(int32_t id) {
@@ -693,7 +726,7 @@ void ShowCanvas(int32_t id) {
     if (Gadget* g = Find(id)) g->widget->update();
 }
 
-Event WaitEvent() {
+std::optional<Event> PollEvent() {
     Layer& l = L();
     for (;;) {
         l.app->processEvents(QEventLoop::AllEvents);
@@ -704,18 +737,30 @@ Event WaitEvent() {
         }
         if (l.waitPolls > 0) {
             --l.waitPolls;
-            return {Event::Kind::Other, 0};
+            return Event{Event::Kind::Other, 0};
         }
-        if (l.nextAction < l.script.size()) {
-            Apply(l.script[l.nextAction++]);
-            continue;
-        }
-        l.app->processEvents(QEventLoop::WaitForMoreEvents);
+        if (l.nextAction >= l.script.size()) return std::nullopt;
+        Apply(l.script[l.nextAction++]);
     }
+}
+
+Event WaitEvent() {
+    for (;;) {
+        if (std::optional<Event> e = PollEvent()) return *e;
+        L().app->processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void PostEvent(Event event) {
+    L().events.push_back(event);
 }
 
 Pointer PointerState() {
     return L().pointer;
+}
+
+bool PointerScripted() {
+    return L().scriptedPointer;
 }
 
 void DumpGadgets() {
@@ -735,6 +780,7 @@ void DumpGadgets() {
         }
         std::string state = std::to_string(StateOf(g));
         if (!g.widget->isEnabled()) state += ",disabled";
+        if (g.widget->isHidden()) state += ",hidden";
         harness::Trace({"gadget", std::to_string(g.id), KindName(g.kind), text, state});
     }
 }

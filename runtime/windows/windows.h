@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,9 @@ enum class GadgetKind : uint8_t {
     ListView,   // rows of text cells under column headings; one row selectable
     Slider,
     TabPanel,
-    Group,   // a frame with a caption
-    Canvas,  // a picture the program draws
+    Group,     // a frame with a caption
+    Canvas,    // a picture the program draws
+    Progress,  // a smooth bar; its range by SetRange, its value by SetState
 };
 
 struct Rect {
@@ -65,6 +67,9 @@ void StopWindows();
 // The main window: width x height including the menu bar, fixed size, at the desktop's top-left corner.
 void OpenWindow(std::string_view title, int32_t width, int32_t height);
 void ShowWindow();
+// Moves the main window's outer corner to half the screen's width and height (rounded down) minus left and
+// up.
+void PlaceWindowByCentre(int32_t left, int32_t up);
 
 void AddMenu(std::string_view title);
 void AddMenuItem(int32_t id, std::string_view caption);
@@ -93,6 +98,8 @@ std::string ItemText(int32_t id, int32_t index);
 // Every gadget of the id.
 void Enable(int32_t id, bool enabled);
 bool Enabled(int32_t id);
+// Every gadget of the id; a hidden gadget is dumped with the state ",hidden".
+void Show(int32_t id, bool shown);
 void Focus(int32_t id);
 
 // ListView rows.
@@ -108,7 +115,13 @@ void ShowCanvas(int32_t id);
 
 // The next event: a pending one, else the next scripted action, else waits for one.
 Event WaitEvent();
+// The same without waiting: nothing when no event is pending and the script gives none.
+std::optional<Event> PollEvent();
+// An event of the layer's other windows, taken by WaitEvent and PollEvent like the main window's.
+void PostEvent(Event event);
 Pointer PointerState();
+// Whether a script drives the pointer (PointerState then gives the scripted one).
+bool PointerScripted();
 
 // Writes every gadget to the trace as "gadget ID KIND TEXT STATE".
 void DumpGadgets();
