@@ -534,6 +534,12 @@ void StartWindows() {
 void StopWindows() {
     Layer& l = L();
     SetMessageBoxBackend(nullptr);
+    // A later start reads its own script from its first action.
+    l.script.clear();
+    l.nextAction = 0;
+    l.waitPolls = 0;
+    l.events.clear();
+    l.scriptedPointer = false;
     l.gadgets.clear();
     l.window.reset();
     l.app.reset();
