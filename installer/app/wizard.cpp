@@ -200,11 +200,13 @@ Wizard StartWizard() {
     win::AddGadget(GadgetKind::Group, ids::kFrame, {155, 10, 335, 230}, "", style);
     win::AddGadget(GadgetKind::Button, ids::kBack, {155, 250, 90, 20}, "", style);
     win::AddGadget(GadgetKind::Button, ids::kNext, {400, 250, 90, 20}, "", style);
-    win::AddGadget(GadgetKind::Label, ids::kText, {170, 40, 300, 190}, "", style);
+    win::GadgetStyle text = style;
+    text.align = win::Align::TopLeft;
+    win::AddGadget(GadgetKind::Label, ids::kText, {170, 40, 300, 190}, "", text);
     win::AddGadget(GadgetKind::Check, ids::kConfirm, {170, 205, 300, 20}, "", style);
     win::AddGadget(GadgetKind::TextField, ids::kFolderField, {170, 200, 190, 20}, "", style);
     win::AddGadget(GadgetKind::Button, ids::kBrowse, {370, 200, 100, 20}, "", style);
-    win::AddGadget(GadgetKind::Label, ids::kStatus, {170, 140, 300, 40}, "", style);
+    win::AddGadget(GadgetKind::Label, ids::kStatus, {170, 140, 300, 40}, "", text);
     win::AddGadget(GadgetKind::Progress, ids::kProgress, {170, 200, 300, 20}, "", style);
     win::SetRange(ids::kProgress, 0, 300);
     win::ShowWindow();

@@ -203,6 +203,7 @@ QFont Font(const GadgetStyle& style) {
 Qt::Alignment Alignment(Align a) {
     if (a == Align::Right) return Qt::AlignRight | Qt::AlignVCenter;
     if (a == Align::Centre) return Qt::AlignCenter;
+    if (a == Align::TopLeft) return Qt::AlignLeft | Qt::AlignTop;
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 

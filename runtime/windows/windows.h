@@ -33,7 +33,7 @@ struct Rect {
     int32_t x = 0, y = 0, w = 0, h = 0;
 };
 
-enum class Align : uint8_t { Left, Right, Centre };
+enum class Align : uint8_t { Left, Right, Centre, TopLeft };  // TopLeft: a text of several lines
 
 struct GadgetStyle {
     std::string font = "Arial";
