@@ -46,7 +46,8 @@ std::string FileDialog(DialogKind kind, std::string_view title, std::string_view
     // The start's folder on disk; a pattern in its last component only names the filter.
     std::string startPath(start);
     size_t slash = startPath.find_last_of("\\/");
-    std::string folder = slash == startPath.npos ? "" : startPath.substr(0, slash);
+    // "/" names the root, not the program folder.
+    std::string folder = slash == startPath.npos ? "" : startPath.substr(0, slash == 0 ? 1 : slash);
     QString dir = QString::fromStdString(ResolvePath(folder.empty() ? "." : folder));
     QString chosen;
     if (kind == DialogKind::Open)

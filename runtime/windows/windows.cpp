@@ -17,9 +17,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
@@ -188,7 +190,12 @@ BoxResult QtMessageBox(std::string_view title, std::string_view text, BoxButtons
 
 // Points at 96 dpi, as the system the programs were made for sizes them, whatever the screen's resolution.
 QFont Font(const GadgetStyle& style) {
-    QFont f(QString::fromStdString(style.font));
+    // "Arial Fett" is the bold face of "Arial".
+    std::string_view family = style.font;
+    const bool bold = family.ends_with(" Fett");
+    if (bold) family.remove_suffix(5);
+    QFont f(QString::fromStdString(std::string(family)));
+    f.setBold(bold);
     f.setPixelSize(std::max(1, Round(style.points * 96.0 / 72.0)));
     return f;
 }
@@ -196,6 +203,7 @@ QFont Font(const GadgetStyle& style) {
 Qt::Alignment Alignment(Align a) {
     if (a == Align::Right) return Qt::AlignRight | Qt::AlignVCenter;
     if (a == Align::Centre) return Qt::AlignCenter;
+    if (a == Align::TopLeft) return Qt::AlignLeft | Qt::AlignTop;
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
@@ -271,6 +279,11 @@ QWidget* Make(GadgetKind kind, int32_t id, std::string_view text, const GadgetSt
             return new QGroupBox(Q(text), parent);
         case GadgetKind::Canvas:
             return nullptr;  // made with its size
+        case GadgetKind::Progress: {
+            auto* p = new QProgressBar(parent);
+            p->setTextVisible(false);
+            return p;
+        }
     }
     return nullptr;
 }
@@ -301,6 +314,8 @@ const char* KindName(GadgetKind kind) {
             return "group";
         case GadgetKind::Canvas:
             return "canvas";
+        case GadgetKind::Progress:
+            return "progress";
     }
     return "";
 }
@@ -331,6 +346,7 @@ std::string TextOf(const Gadget& g) {
             return std::to_string(static_cast<QSlider*>(w)->value());
         case GadgetKind::ListView:
         case GadgetKind::Canvas:
+        case GadgetKind::Progress:
             return {};
     }
     return {};
@@ -353,6 +369,8 @@ int32_t StateOf(const Gadget& g) {
             return static_cast<QSlider*>(w)->value();
         case GadgetKind::TabPanel:
             return static_cast<QTabWidget*>(w)->currentIndex();
+        case GadgetKind::Progress:
+            return static_cast<QProgressBar*>(w)->value();
         default:
             return 0;
     }
@@ -418,6 +436,9 @@ void SetStateOf(Gadget& g, int32_t value) {
             break;
         case GadgetKind::TabPanel:
             static_cast<QTabWidget*>(w)->setCurrentIndex(value);
+            break;
+        case GadgetKind::Progress:
+            static_cast<QProgressBar*>(w)->setValue(value);
             break;
         default:
             break;
@@ -514,6 +535,12 @@ void StartWindows() {
 void StopWindows() {
     Layer& l = L();
     SetMessageBoxBackend(nullptr);
+    // A later start reads its own script from its first action.
+    l.script.clear();
+    l.nextAction = 0;
+    l.waitPolls = 0;
+    l.events.clear();
+    l.scriptedPointer = false;
     l.gadgets.clear();
     l.window.reset();
     l.app.reset();
@@ -534,6 +561,11 @@ void OpenWindow(std::string_view title, int32_t width, int32_t height) {
 
 void ShowWindow() {
     L().window->show();
+}
+
+void PlaceWindowByCentre(int32_t left, int32_t up) {
+    const QRect screen = L().window->screen()->geometry();
+    L().window->move(screen.width() / 2 - left, screen.height() / 2 - up);
 }
 
 void AddMenu(std::string_view title) {
@@ -594,9 +626,10 @@ void SetColumns(int32_t id, const std::vector<std::pair<std::string, int32_t>>& 
 
 void SetRange(int32_t id, int32_t lo, int32_t hi) {
     Gadget* g = Find(id);
-    if (!g || g->kind != GadgetKind::Slider) return;
+    if (!g) return;
     QSignalBlocker block(g->widget);
-    static_cast<QSlider*>(g->widget)->setRange(lo, hi);
+    if (g->kind == GadgetKind::Slider) static_cast<QSlider*>(g->widget)->setRange(lo, hi);
+    if (g->kind == GadgetKind::Progress) static_cast<QProgressBar*>(g->widget)->setRange(lo, hi);
 }
 
 bool HasGadget(int32_t id) {
@@ -639,6 +672,11 @@ std::string ItemText(int32_t id, int32_t index) {
 void Enable(int32_t id, bool enabled) {
     for (Gadget& g : L().gadgets)
         if (g.id == id) g.widget->setEnabled(enabled);
+}
+
+void Show(int32_t id, bool shown) {
+    for (Gadget& g : L().gadgets)
+        if (g.id == id) g.widget->setVisible(shown);
 }
 
 bool Enabled(int32_t id) {
@@ -749,6 +787,7 @@ void DumpGadgets() {
         }
         std::string state = std::to_string(StateOf(g));
         if (!g.widget->isEnabled()) state += ",disabled";
+        if (g.widget->isHidden()) state += ",hidden";
         harness::Trace({"gadget", std::to_string(g.id), KindName(g.kind), text, state});
     }
 }

@@ -24,15 +24,16 @@ enum class GadgetKind : uint8_t {
     ListView,   // rows of text cells under column headings; one row selectable
     Slider,
     TabPanel,
-    Group,   // a frame with a caption
-    Canvas,  // a picture the program draws
+    Group,     // a frame with a caption
+    Canvas,    // a picture the program draws
+    Progress,  // a smooth bar; its range by SetRange, its value by SetState
 };
 
 struct Rect {
     int32_t x = 0, y = 0, w = 0, h = 0;
 };
 
-enum class Align : uint8_t { Left, Right, Centre };
+enum class Align : uint8_t { Left, Right, Centre, TopLeft };  // TopLeft: a text of several lines
 
 struct GadgetStyle {
     std::string font = "Arial";
@@ -66,6 +67,9 @@ void StopWindows();
 // The main window: width x height including the menu bar, fixed size, at the desktop's top-left corner.
 void OpenWindow(std::string_view title, int32_t width, int32_t height);
 void ShowWindow();
+// Moves the main window's outer corner to half the screen's width and height (rounded down) minus left and
+// up.
+void PlaceWindowByCentre(int32_t left, int32_t up);
 
 void AddMenu(std::string_view title);
 void AddMenuItem(int32_t id, std::string_view caption);
@@ -94,6 +98,8 @@ std::string ItemText(int32_t id, int32_t index);
 // Every gadget of the id.
 void Enable(int32_t id, bool enabled);
 bool Enabled(int32_t id);
+// Every gadget of the id; a hidden gadget is dumped with the state ",hidden".
+void Show(int32_t id, bool shown);
 void Focus(int32_t id);
 
 // ListView rows.

@@ -84,8 +84,14 @@ GameRun InstalledGame::Run(const std::vector<std::string>& environment) const {
 }
 
 GameRun InstalledGame::RunProgram(std::string_view name, const std::vector<std::string>& environment) const {
-    const std::string tracePath = folder_ + "trace.txt";
-    const std::string outputPath = folder_ + "output.txt";
+    return RunHeadless(Daten(name), folder_, environment);
+}
+
+GameRun RunHeadless(const std::string& program, const std::string& scratch,
+                    const std::vector<std::string>& environment) {
+    const std::string name = fs::path(program).filename().string();
+    const std::string tracePath = scratch + "trace.txt";
+    const std::string outputPath = scratch + "output.txt";
     fs::remove(tracePath);
     std::vector<std::string> env = InheritedEnvironment();
     env.insert(env.end(), {"ZORVAK_HEADLESS=1", "ZORVAK_FAST=1", "ZORVAK_TRACE=" + tracePath});
@@ -93,8 +99,8 @@ GameRun InstalledGame::RunProgram(std::string_view name, const std::vector<std::
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string program = Daten(name);
-    char* argv[] = {program.data(), nullptr};
+    std::string file = program;
+    char* argv[] = {file.data(), nullptr};
 
     GameRun run;
     const pid_t pid = ::fork();
@@ -102,7 +108,7 @@ GameRun InstalledGame::RunProgram(std::string_view name, const std::vector<std::
         const int out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, 1);
         ::dup2(out, 2);
-        ::execve(program.c_str(), argv, envp.data());
+        ::execve(file.c_str(), argv, envp.data());
         ::_exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + kRunTimeLimit;

@@ -16,6 +16,11 @@ struct GameRun {
     std::vector<std::string> trace;
 };
 
+// Runs a program file headless and traced, with the given "NAME=VALUE"s; its trace and output go to files
+// in `scratch` (a folder ending in '/').
+GameRun RunHeadless(const std::string& program, const std::string& scratch,
+                    const std::vector<std::string>& environment);
+
 class InstalledGame {
   public:
     InstalledGame();
