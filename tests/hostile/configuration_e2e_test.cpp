@@ -69,9 +69,9 @@ void PrintTo(const ConfigurationCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class DamagedConfiguration : public ::testing::TestWithParam<ConfigurationCase> {};
+class ConfigurationFileDamage : public ::testing::TestWithParam<ConfigurationCase> {};
 
-TEST_P(DamagedConfiguration, TheGameStartsOnWhatTheReaderTakesAndWritesItBack) {
+TEST_P(ConfigurationFileDamage, TheGameStartsOnWhatTheReaderTakesAndWritesItBack) {
     const ConfigurationCase& c = GetParam();
     InstalledGame game;
     c.write(game);
@@ -164,7 +164,7 @@ const ConfigurationCase kCases[] = {
      [](Settings&) {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(, DamagedConfiguration, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(, ConfigurationFileDamage, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

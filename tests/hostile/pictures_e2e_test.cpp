@@ -54,9 +54,9 @@ void PrintTo(const PictureCase& c, std::ostream* out) {
     *out << c.file << " " << c.damage;
 }
 
-class DamagedPicture : public ::testing::TestWithParam<PictureCase> {};
+class PictureFileDamage : public ::testing::TestWithParam<PictureCase> {};
 
-TEST_P(DamagedPicture, EndsOrRunsOnAsItsLoaderSays) {
+TEST_P(PictureFileDamage, EndsOrRunsOnAsItsLoaderSays) {
     const PictureCase& c = GetParam();
     InstalledGame game;
     DamageFile(game, c.file, c.make);
@@ -131,7 +131,7 @@ std::vector<PictureCase> Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedPicture, ::testing::ValuesIn(Cases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(, PictureFileDamage, ::testing::ValuesIn(Cases()), [](const auto& info) {
     std::string name;
     for (const char* p = info.param.file; *p && *p != '.'; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;

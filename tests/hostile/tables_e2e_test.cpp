@@ -32,23 +32,28 @@ Damage NumbersReplacedBy(std::string number) {
     };
 }
 
+constexpr const char* kTables[] = {"Einheiten.info", "Gebaeude.info", "Forschung.info", "Waffen.info",
+                                   "Wirkung.info"};
+
 struct TableCase {
-    const char* file;
+    const char* files;  // "" for all five
     const char* damage;
     Damage make;
 };
 
 void PrintTo(const TableCase& c, std::ostream* out) {
-    *out << c.file << " " << c.damage;
+    *out << (*c.files ? c.files : "every table") << " " << c.damage;
 }
 
-class DamagedTable : public ::testing::TestWithParam<TableCase> {};
+class TableFileDamage : public ::testing::TestWithParam<TableCase> {};
 
-TEST_P(DamagedTable, StartUpGoesOnAndAMapPlaysOnTheValuesRead) {
+TEST_P(TableFileDamage, StartUpGoesOnAndAMapPlaysOnTheValuesRead) {
     const TableCase& c = GetParam();
     InstalledGame game;
     WriteCrowdMap(game);
-    DamageFile(game, std::string("TXT/") + c.file, c.make);
+    for (const char* file : kTables)
+        if (!*c.files || std::string_view(c.files) == file)
+            DamageFile(game, std::string("TXT/") + file, c.make);
     const GameRun run = game_e2e::PlayMap(game, kCrowdMap, kFlips, {"ZORVAK_SAVE_AT=1,100"});
     ExpectOrderlyEnd(run, 0);
     EXPECT_GT(game_e2e::GameEntryFlip(run, kCrowdMap), 0);
@@ -56,24 +61,23 @@ TEST_P(DamagedTable, StartUpGoesOnAndAMapPlaysOnTheValuesRead) {
     EXPECT_TRUE(game_e2e::FrameSave(game, 100));
 }
 
-std::vector<TableCase> Cases() {
-    std::vector<TableCase> cases;
-    for (const char* file :
-         {"Einheiten.info", "Gebaeude.info", "Forschung.info", "Waffen.info", "Wirkung.info"}) {
-        cases.push_back({file, "Empty", Empty});
-        cases.push_back({file, "FirstHalf", FirstHalf});
-        cases.push_back({file, "Noise", NoiseOfItsSize});
-        cases.push_back({file, "FourMegabytes", RepeatedTo(4u << 20)});
-        cases.push_back({file, "Largest", NumbersReplacedBy("9999999")});
-        cases.push_back({file, "Negative", NumbersReplacedBy("-999999")});
-        cases.push_back({file, "Zero", NumbersReplacedBy("0")});
-    }
-    return cases;
-}
+// Each damage in all five tables at once; absurd weapons also beside intact units, which arm with them.
+const TableCase kCases[] = {
+    {"", "Empty", Empty},
+    {"", "FirstHalf", FirstHalf},
+    {"", "Noise", NoiseOfItsSize},
+    {"", "FourMegabytes", RepeatedTo(4u << 20)},
+    {"", "Largest", NumbersReplacedBy("9999999")},
+    {"", "Negative", NumbersReplacedBy("-999999")},
+    {"", "Zero", NumbersReplacedBy("0")},
+    {"Waffen.info", "Largest", NumbersReplacedBy("9999999")},
+    {"Waffen.info", "Negative", NumbersReplacedBy("-999999")},
+    {"Waffen.info", "Zero", NumbersReplacedBy("0")},
+};
 
-INSTANTIATE_TEST_SUITE_P(, DamagedTable, ::testing::ValuesIn(Cases()), [](const auto& info) {
-    std::string file = info.param.file;
-    return file.substr(0, file.find('.')) + info.param.damage;
+INSTANTIATE_TEST_SUITE_P(, TableFileDamage, ::testing::ValuesIn(kCases), [](const auto& info) {
+    const std::string files = info.param.files;
+    return (files.empty() ? "Every" : files.substr(0, files.find('.'))) + info.param.damage;
 });
 
 }  // namespace
