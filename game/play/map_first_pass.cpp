@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include "game/play/map_limits.h"
+#include "game/play/save_game.h"
 #include "game/play/terrain_kinds.h"
 #include "runtime/core/decimal.h"
 
 namespace play {
 
 void ReadMapHead(World& world, const mapfile::MapFile& map) {
+    // A save holds the briefing up to its limit: the lines beyond it are left out, so the game can be saved.
     world.MissionTaskText.clear();
-    for (const std::string& line : map.TaskText) world.MissionTaskText += line + "\r\n";
+    for (const std::string& line : map.TaskText) {
+        if (world.MissionTaskText.size() + line.size() + 2 > kMaxSaveTaskTextBytes) break;
+        world.MissionTaskText += line + "\r\n";
+    }
 
     // The reader keeps W and H within the editor's 40 to 160, well inside the grids.
     world.MapWidth = map.Width + 1;

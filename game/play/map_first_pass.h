@@ -8,7 +8,8 @@
 
 namespace play {
 
-// MissionTaskText (each briefing line followed by CR LF), MapWidth and MapHeight (the map's W and H + 1) and
+// MissionTaskText (each briefing line followed by CR LF, up to the line that would take it beyond what a
+// save holds), MapWidth and MapHeight (the map's W and H + 1) and
 // TerrainGrid: vertex (x, y) of the file at cell (x + 1, y + 1), every cell outside the map 0. A ground byte
 // other than "1" to "5" repeats the kind of the vertex read before it; the first vertex then is Sand.
 void ReadMapHead(World& world, const mapfile::MapFile& map);

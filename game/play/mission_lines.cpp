@@ -1,5 +1,6 @@
 #include "game/play/mission_lines.h"
 
+#include "game/play/save_checks.h"
 #include "runtime/core/decimal.h"
 
 namespace play {
@@ -9,7 +10,8 @@ void ReadMissionLines(World& world, const std::vector<std::string>& lines) {
     size_t next = 0;
     for (const std::string& line : lines) {
         if (next == world.MissionLines.size() - 1) break;
-        if (line.starts_with('<') || rt::TrimBlanks(line).empty()) continue;
+        // A line longer than a save holds could never be saved; no condition is that long.
+        if (line.starts_with('<') || rt::TrimBlanks(line).empty() || !IsMissionLine(line)) continue;
         world.MissionLines[next++] = line;
     }
 }

@@ -9,8 +9,8 @@
 namespace play {
 
 // Empties MissionLines and stores the script lines in order from entry 0, unchanged with their leading
-// blanks; lines that start with "<" or are blank are left out. At most 201 lines are kept, so the last
-// entry stays empty and every walk over the entries ends.
+// blanks; lines that start with "<", are blank or are longer than a save's lines are left out. At most 201
+// lines are kept, so the last entry stays empty and every walk over the entries ends.
 void ReadMissionLines(World& world, const std::vector<std::string>& lines);
 
 }  // namespace play

@@ -88,6 +88,24 @@ TEST_P(ConfigurationFileDamage, TheGameStartsOnWhatTheReaderTakesAndWritesItBack
     EXPECT_FALSE(game.Exists("_Konfigurationen.ini"));
 }
 
+// A number that is not the "on" of a switch turns it off.
+void SwitchesOff(Settings& s) {
+    s.TagNacht = s.Effekt_Rauch = s.Effekt_Spuren = s.Effekt_Blut = s.Effekt_Schatten = -1;
+    s.Effekt_Sound = s.Effekt_Sprache = s.F9_Wegsuche = s.F9_Computer = s.F9_DUNKEL = -1;
+}
+
+// Every number at the low end of its range.
+void AtTheLowEnd(Settings& s) {
+    SwitchesOff(s);
+    s.Maus = 5;
+    s.Scroll = 1;
+    s.GameSpeed = 1;
+    s.F9_Sturm = 0;
+    s.Schwierigkeitsgrad = 1;
+    s.StartTageszeit = 0;
+    s.Auf = 1;
+}
+
 void Writes(const InstalledGame& game, const std::string& bytes) {
     game.Write("Konfigurationen.ini", bytes);
 }
@@ -109,15 +127,7 @@ const ConfigurationCase kCases[] = {
          // A value without digits reads as 0, which each setting brings into its range.
          const std::string text = HighNoise(40, 7);
          s.Schrift_Art_String = s.savename = s.IP_Adresse = s.Spielername = text;
-         s.Maus = 5;
-         s.Scroll = 1;
-         s.GameSpeed = 1;
-         s.TagNacht = s.Effekt_Rauch = s.Effekt_Spuren = s.Effekt_Blut = s.Effekt_Schatten = -1;
-         s.Effekt_Sound = s.Effekt_Sprache = s.F9_Wegsuche = s.F9_Computer = s.F9_DUNKEL = -1;
-         s.F9_Sturm = 0;
-         s.Schwierigkeitsgrad = 1;
-         s.StartTageszeit = 0;
-         s.Auf = 1;
+         AtTheLowEnd(s);
      }},
     {"LargestNumbers", [](const InstalledGame& g) { Writes(g, NumbersReplacedBy("99999999999999999999")); },
      [](Settings& s) {
@@ -126,25 +136,14 @@ const ConfigurationCase kCases[] = {
          s.GameSpeed = 16;
          s.SpielKarte = 4;  // the shipped skirmish maps
          s.MissionsKarte = 5;
-         s.TagNacht = s.Effekt_Rauch = s.Effekt_Spuren = s.Effekt_Blut = s.Effekt_Schatten = -1;
-         s.Effekt_Sound = s.Effekt_Sprache = s.F9_Wegsuche = s.F9_Computer = s.F9_DUNKEL = -1;
+         SwitchesOff(s);
          s.F9_Sturm = 3;
          s.Schwierigkeitsgrad = 3;
          s.StartTageszeit = 23;
          s.Auf = 5;
      }},
     {"SmallestNumbers", [](const InstalledGame& g) { Writes(g, NumbersReplacedBy("-99999999999999999999")); },
-     [](Settings& s) {
-         s.Maus = 5;
-         s.Scroll = 1;
-         s.GameSpeed = 1;
-         s.TagNacht = s.Effekt_Rauch = s.Effekt_Spuren = s.Effekt_Blut = s.Effekt_Schatten = -1;
-         s.Effekt_Sound = s.Effekt_Sprache = s.F9_Wegsuche = s.F9_Computer = s.F9_DUNKEL = -1;
-         s.F9_Sturm = 0;
-         s.Schwierigkeitsgrad = 1;
-         s.StartTageszeit = 0;
-         s.Auf = 1;
-     }},
+     AtTheLowEnd},
     {"FourMegabyteName",
      [](const InstalledGame& g) {
          Settings s;
@@ -160,7 +159,7 @@ const ConfigurationCase kCases[] = {
      },
      [](Settings& s) { s.Maus = 30; }},
     {"BeyondTheReader",
-     [](const InstalledGame& g) { WriteSparse(g, "Konfigurationen.ini", kBeyondEveryReader); },
+     [](const InstalledGame& g) { Place(g, "Konfigurationen.ini", Placement::BeyondEveryReader); },
      [](Settings&) {}},
 };
 

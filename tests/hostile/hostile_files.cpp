@@ -59,13 +59,23 @@ Damage PatchedI32(size_t offset, int32_t value) {
     };
 }
 
-void WriteSparse(const InstalledGame& game, std::string_view datenName, uint64_t size) {
-    const std::string path = game.Daten(datenName);
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0) << path;
-    EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
-    ::close(fd);
+void Place(const InstalledGame& game, std::string_view datenName, Placement placement,
+           std::string_view bytes) {
+    const std::filesystem::path path = game.Daten(datenName);
+    std::filesystem::remove(path);
+    switch (placement) {
+        case Placement::Bytes:
+            game.Write(datenName, bytes);
+            return;
+        case Placement::BeyondEveryReader: {
+            std::filesystem::create_directories(path.parent_path());
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ASSERT_GE(fd, 0) << path;
+            EXPECT_EQ(::ftruncate(fd, off_t{300} << 20), 0);
+            ::close(fd);
+            return;
+        }
+    }
 }
 
 void ExpectOrderlyEnd(const GameRun& run, int code) {

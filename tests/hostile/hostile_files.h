@@ -35,10 +35,11 @@ Damage RepeatedTo(size_t size);
 // bytes written as little-endian i32 at offset.
 Damage PatchedI32(size_t offset, int32_t value);
 
-// A file of size zero bytes that takes no room on disk: larger than what any reader takes.
-void WriteSparse(const InstalledGame& game, std::string_view datenName, uint64_t size);
-// Beyond the readers' 256 MB.
-inline constexpr uint64_t kBeyondEveryReader = 300ull * 1024 * 1024;
+// How a damaged file takes its place: as bytes, or as a file of zero bytes beyond every reader's 256 MB
+// that takes no room on disk.
+enum class Placement { Bytes, BeyondEveryReader };
+void Place(const InstalledGame& game, std::string_view datenName, Placement placement,
+           std::string_view bytes = {});
 
 // The run ended through the program's own end with that code: no signal, no sanitizer report, and "exit
 // CODE" as the trace's last line.

@@ -65,6 +65,12 @@ std::string AbsurdObjects(const std::string& intact) {
     return bytes;
 }
 
+std::string Lines(int count, const std::string& line) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += line + "\r\n";
+    return lines;
+}
+
 // The script block grown past the reader's 4 MB.
 std::string BeyondTheLimit(const std::string& intact) {
     return Replaced("<Befehle>\r\n", "<Befehle>\r\n" + std::string(4u << 20, ';') + "\r\n")(intact);
@@ -76,6 +82,7 @@ struct MapCase {
     Damage make;
     MapOutcome outcome;
     int32_t width = 0, height = 0;  // MapWidth and MapHeight of a map that starts
+    Placement placement = Placement::Bytes;
 };
 
 void PrintTo(const MapCase& c, std::ostream* out) {
@@ -88,10 +95,7 @@ TEST_P(MapFileDamage, StartsWithinTheLimitsOrStaysInTheMenu) {
     const MapCase& c = GetParam();
     InstalledGame game;
     const std::string file = "KARTEN/" + std::string(c.kind.map) + ".karte";
-    if (c.make)
-        DamageFile(game, file, c.make);
-    else
-        WriteSparse(game, file, kBeyondEveryReader);
+    Place(game, file, c.placement, c.make ? c.make(game.Read(file)) : "");
     // "Einzelspieler", the list, "Starten"; then back to the main menu and "Beenden", "Ja".
     startup_e2e::MenuScript script;
     script.ClickAt(100, 320).ClickAt(100, c.kind.listY).ClickAt(760, 680).Wait(5).Quit(3);
@@ -120,7 +124,7 @@ std::vector<MapCase> Cases() {
         cases.push_back({kind, "CutBeforeTheGround", CutBeforeTheGround, stays});
         cases.push_back({kind, "GroundOfNoTerrain", GroundReplaced('9'), stays});
         cases.push_back({kind, "BeyondTheLimit", BeyondTheLimit, stays});
-        cases.push_back({kind, "BeyondEveryReader", nullptr, stays});
+        cases.push_back({kind, "BeyondEveryReader", nullptr, stays, 0, 0, Placement::BeyondEveryReader});
     }
     // Cut inside the ground: the missing vertices take the one before them, and nothing is placed.
     cases.push_back({kSkirmish, "FirstHalf", FirstHalf, MapOutcome::Starts, 65, 65});
@@ -132,6 +136,13 @@ std::vector<MapCase> Cases() {
                      },
                      MapOutcome::Starts, 161, 41});
     cases.push_back({kMission, "ObjectsOutsideEveryLimit", AbsurdObjects, MapOutcome::Starts, 81, 81});
+    // Texts within the map reader's limits but beyond a save's: the game still saves.
+    cases.push_back({kMission, "BriefingOfMoreThanAMegabyte",
+                     Replaced("<Aufgabe>\r\n", "<Aufgabe>\r\n" + Lines(4000, std::string(300, 'A'))),
+                     MapOutcome::Starts, 81, 81});
+    cases.push_back({kSkirmish, "MissionLineOfMoreThan64Kilobytes",
+                     Replaced("<Befehle>\r\n", "<Befehle>\r\n[kill]" + std::string(70000, '1') + "\r\n"),
+                     MapOutcome::Starts, 65, 65});
     return cases;
 }
 

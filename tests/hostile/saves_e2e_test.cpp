@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -36,8 +37,10 @@ std::map<std::string, std::string> SaveFolder(const InstalledGame& game) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(game.Daten("SAVE"))) {
         const std::string name = entry.path().filename().string();
-        files[name] =
-            entry.file_size() > (64u << 20) ? std::to_string(entry.file_size()) : game.Read("SAVE/" + name);
+        if (entry.file_size() > (64u << 20))
+            files[name] = std::to_string(entry.file_size()) + " bytes";
+        else
+            files[name] = game.Read("SAVE/" + name);
     }
     return files;
 }
@@ -79,7 +82,8 @@ GameRun TryToLoad(const InstalledGame& game, std::vector<std::string> environmen
 
 struct SaveCase {
     const char* damage;
-    std::function<std::string()> bytes;  // nothing: a sparse file beyond the reader's limit
+    std::function<std::string()> bytes;
+    Placement placement = Placement::Bytes;
 };
 
 void PrintTo(const SaveCase& c, std::ostream* out) {
@@ -91,13 +95,11 @@ class SaveFileDamage : public ::testing::TestWithParam<SaveCase> {};
 TEST_P(SaveFileDamage, IsRefusedAndTheRunningGameStaysAsItWas) {
     const SaveCase& c = GetParam();
     InstalledGame game;
-    if (c.bytes) {
-        const std::string bytes = c.bytes();
+    const std::string bytes = c.bytes ? c.bytes() : "";
+    if (c.placement == Placement::Bytes) {
         ASSERT_FALSE(play::ParseSaveGame(bytes)) << "the reader refuses it";
-        game.Write(kSave, bytes);
-    } else {
-        WriteSparse(game, kSave, kBeyondEveryReader);
     }
+    Place(game, kSave, c.placement, bytes);
     const std::map<std::string, std::string> before = SaveFolder(game);
     const GameRun run = TryToLoad(game);
     ExpectOrderlyEnd(run, 0);
@@ -125,6 +127,82 @@ TEST(SaveFileIntact, IsLoadedByTheSameClicks) {
     EXPECT_EQ(save->Game->MapWidth, 41);
 }
 
+// Every number that loading does not check set to one extreme value: the positions, speeds, clocks and
+// hit points of the records, the players' money and counters, the clocks and the view.
+struct Extreme {
+    const char* name;
+    float f;
+    int32_t i;
+};
+
+template <class T, class F>
+void EachRecord(rt::RecordList<T>& list, F&& f) {
+    for (bool ok = list.First(); ok; ok = list.Next()) f(list.Current());
+}
+
+std::string SaveWithEveryNumberAt(const Extreme& e) {
+    std::unique_ptr<play::World> world = play::testing::RichWorld();
+    EachRecord(world->Units, [&](play::UnitRecord& u) {
+        for (float* f :
+             {&u.Id,          &u.Hp,        &u.MaxHp,       &u.Heading,    &u.TurnVelocity, &u.TurnRate,
+              &u.Speed,       &u.MaxSpeed,  &u.TargetId,    &u.DestX,      &u.DestY,        &u.Selection,
+              &u.Range,       &u.ShotSpeed, &u.ReloadTimer, &u.ReloadTime, &u.CollectPower, &u.Damage,
+              &u.RepairPower, &u.WaypointX, &u.WaypointY,   &u.TrackX,     &u.TrackY,       &u.TrackHeading})
+            *f = e.f;
+        for (int32_t* i : {&u.Width, &u.Height, &u.Class, &u.PushCount, &u.Weapon, &u.Cargo, &u.Stance,
+                           &u.PlayerOrder, &u.LifeState, &u.TrackLaid, &u.Group})
+            *i = e.i;
+    });
+    EachRecord(world->Buildings, [&](play::BuildingRecord& b) {
+        for (float* f : {&b.Hp, &b.MaxHp, &b.Progress, &b.ProgressTotal, &b.ItemTimeLeft, &b.ItemTimeTotal,
+                         &b.RallyX, &b.RallyY})
+            *f = e.f;
+        for (int32_t* i : {&b.Id, &b.Selection, &b.Energy, &b.Stance, &b.LifeState, &b.SpriteVariant})
+            *i = e.i;
+    });
+    EachRecord(world->Shots, [&](play::ShotRecord& s) {
+        for (float* f : {&s.Kind, &s.X, &s.Y, &s.Direction, &s.Speed, &s.Damage, &s.RepairPower, &s.Lifetime})
+            *f = e.f;
+        for (int32_t* i : {&s.ShooterId, &s.Generation}) *i = e.i;
+    });
+    EachRecord(world->Sandstorms, [&](play::SandstormRecord& s) {
+        for (float* f : {&s.X, &s.Y, &s.Direction}) *f = e.f;
+    });
+    EachRecord(world->Decorations, [&](play::DecorationRecord& d) { d.Sprite = d.Angle = e.i; });
+    for (play::PlayerRecord& p : world->Players) {
+        for (int32_t* i : {&p.AiMask, &p.StartX, &p.StartY, &p.Money, &p.Energy, &p.Research712,
+                           &p.Research722, &p.Research731, &p.Harvested, &p.UnitsLost, &p.UnitsKilled,
+                           &p.BuildingsLost, &p.BuildingsDestroyed})
+            *i = e.i;
+    }
+    world->NextObjectId = world->GameTime = world->DayClock = e.i;
+    play::SaveGameValues values{e.f, e.f, e.i, e.i, e.i};
+    std::optional<std::string> bytes = play::EncodeSaveGame(*world, values);
+    EXPECT_TRUE(bytes);
+    return bytes.value_or("");
+}
+
+class SaveFileExtremes : public ::testing::TestWithParam<Extreme> {};
+
+TEST_P(SaveFileExtremes, LoadAndTheGameRunsOn) {
+    InstalledGame game;
+    const std::string bytes = SaveWithEveryNumberAt(GetParam());
+    ASSERT_TRUE(play::ParseSaveGame(bytes)) << "the reader takes it";
+    game.Write(kSave, bytes);
+    const GameRun run = TryToLoad(game, {"ZORVAK_SAVE_AT=55"});
+    ExpectOrderlyEnd(run, 0);
+    EXPECT_TRUE(game_e2e::FrameSave(game, 55)) << "the loaded game ran and saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SaveFileExtremes,
+    ::testing::Values(Extreme{"NaN", std::numeric_limits<float>::quiet_NaN(), INT32_MIN},
+                      Extreme{"Infinity", std::numeric_limits<float>::infinity(), INT32_MAX},
+                      Extreme{"MinusInfinity", -std::numeric_limits<float>::infinity(), -1},
+                      Extreme{"Largest", std::numeric_limits<float>::max(), INT32_MAX},
+                      Extreme{"Lowest", std::numeric_limits<float>::lowest(), INT32_MIN}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::string Cut(const std::string& bytes, size_t at) {
     return bytes.substr(0, at);
 }
@@ -144,7 +222,7 @@ const SaveCase kCases[] = {
      [] { return PatchedI32(play::testing::EmptyListOffsets(41, 41).LocalPlayer, 0)(SmallSave()); }},
     {"MissionLineBeyondItsLimit",
      [] { return SmallSave() + std::string(play::kMaxSaveLineBytes + 1, 'x') + "\r\n"; }},
-    {"BeyondEveryReader", nullptr},
+    {"BeyondEveryReader", nullptr, Placement::BeyondEveryReader},
 };
 
 INSTANTIATE_TEST_SUITE_P(, SaveFileDamage, ::testing::ValuesIn(kCases),

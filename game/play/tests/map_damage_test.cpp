@@ -7,6 +7,7 @@
 
 #include "game/play/map_limits.h"
 #include "game/play/map_loader.h"
+#include "game/play/save_game.h"
 #include "game/play/terrain_kinds.h"
 #include "game/play/tests/map_test_game.h"
 #include "runtime/core/numbers.h"
@@ -38,6 +39,7 @@ class DamagedMap : public MapTestGame {
         EXPECT_GE(world.PlayerCount, 0);
         EXPECT_LE(world.PlayerCount, kLastPlayer);
         EXPECT_TRUE(world.MissionLines.back().empty());
+        EXPECT_TRUE(EncodeSaveGame(world, {})) << "the game can be saved";
         world.Units.ForEachConst([&](const UnitRecord& u) {
             EXPECT_TRUE(IsPlayerNumber(u.Owner));
             EXPECT_TRUE(IsMapCell(world, rt::Floor(u.X), rt::Floor(u.Y)));
@@ -183,6 +185,25 @@ TEST_F(DamagedMap, MissionLinesAreCapped) {
     EXPECT_EQ(world.MissionLines[0], "[kill]100000");
     EXPECT_EQ(world.MissionLines[200], "[kill]100200");
     EXPECT_EQ(world.MissionLines[201], "");
+}
+
+// A map within the reader's limits whose briefing or a script line lies beyond what a save holds would play
+// but never save (nor start a networked game, which goes through a save): the loader leaves those out.
+TEST_F(DamagedMap, TextsBeyondWhatASaveHoldsAreLeftOutSoTheGameSaves) {
+    mapfile::MapFile map = SandMap(40, 40, {},
+                                   {"[player]1", "[kill]" + std::string(kMaxSaveLineBytes, '1'),
+                                    "[kill]" + std::string(kMaxSaveLineBytes - 6, '2'), "[tech]"});
+    const std::string line(1000, 'A');
+    map.TaskText.assign(kMaxSaveTaskTextBytes / 1002 + 5, line);
+    WriteSkirmish("Lang", map);
+    ASSERT_TRUE(LoadSkirmishMap(game, "Lang"));
+    EXPECT_EQ(world.MissionLines[0], "[player]1");
+    EXPECT_EQ(world.MissionLines[1].size(), kMaxSaveLineBytes) << "the longest line a save holds";
+    EXPECT_TRUE(world.MissionLines[2] == "[tech]") << world.MissionLines[2].size() << " bytes";
+    std::string kept;
+    for (size_t i = 0; i < kMaxSaveTaskTextBytes / 1002; ++i) kept += line + "\r\n";
+    EXPECT_TRUE(world.MissionTaskText == kept) << world.MissionTaskText.size() << " bytes";
+    EXPECT_TRUE(EncodeSaveGame(world, {}));
 }
 
 TEST_F(DamagedMap, OptionsOfNoPlayerChangeNoRecord) {
