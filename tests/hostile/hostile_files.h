@@ -32,7 +32,7 @@ Damage NoiseAfter(size_t kept);
 Damage Head(size_t count);
 // The file repeated up to at least size bytes.
 Damage RepeatedTo(size_t size);
-// bytes written as little-endian i32 at offset.
+// A value written over the bytes at offset, as a little-endian i32.
 Damage PatchedI32(size_t offset, int32_t value);
 
 // How a damaged file takes its place: as bytes, or as a file of zero bytes beyond every reader's 256 MB

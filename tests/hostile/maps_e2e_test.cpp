@@ -52,7 +52,8 @@ Damage GroundReplaced(char digit) {
     };
 }
 
-// The object block replaced by lines that place nothing of what they name in the grid.
+// The object block replaced by start points and objects of absurd ids, cells, owners and delays, beside a
+// few that the map takes (player 1's on cell 0, 0).
 std::string AbsurdObjects(const std::string& intact) {
     std::string lines = "  900-9999-9999    1    0\r\n  900   10   10    7    0\r\n";
     for (const char* id : {"99999", "-9999", " 2101", " 1200", " 1300"})

@@ -1,7 +1,8 @@
 // Save games in "SAVE" replaced by noise, cut, claiming counts and sizes beyond their limits and grown past
 // the readers' limits, picked on the load screen of a running game: loading is refused and the load screen
 // stays, the running game saved from the pause screen before and after the attempt gives the same file, and
-// the files of "SAVE" keep their bytes.
+// the files of "SAVE" keep their bytes. A save that the reader takes with every number it does not check
+// at an extreme (NaN, infinities, the largest values) loads and plays on.
 #include <gtest/gtest.h>
 
 #include <climits>

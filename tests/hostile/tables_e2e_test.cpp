@@ -15,15 +15,17 @@ namespace {
 
 constexpr int32_t kFlips = 300;
 
-// Every number right of the name columns replaced by text; the header rows (">>> ") stay.
+// Every number right of the id and name columns replaced by text; the header rows (">>> ") stay. The damage
+// table ("Wirkung.info", which opens with its weapons' heading) names its rows in 10 columns, the others use
+// 30 for the id and the name.
 Damage NumbersReplacedBy(std::string number) {
     return [number](const std::string& intact) {
         std::string out;
         rt::LineReader lines(intact);
         static const std::regex digits("-?[0-9]+");
+        const size_t names = intact.starts_with("          |") ? 10 : 30;
         while (!lines.AtEnd()) {
             std::string line(lines.Next());
-            const size_t names = line.starts_with("    ") || line.starts_with("Trups") ? 10 : 30;
             if (!line.starts_with(">>> ") && line.size() > names)
                 line = line.substr(0, names) + std::regex_replace(line.substr(names), digits, number);
             out += line + "\r\n";
