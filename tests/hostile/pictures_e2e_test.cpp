@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <string>
 
+#include "runtime/core/image.h"
+
 #include "tests/hostile/hostile_files.h"
+#include "tests/startup/menu_script.h"
 
 namespace hostile_e2e {
 namespace {
@@ -137,6 +141,49 @@ INSTANTIATE_TEST_SUITE_P(, PictureFileDamage, ::testing::ValuesIn(Cases()), [](c
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
     return name + info.param.damage;
 });
+
+// Every picture of the image replaced by an intact one of an odd size: the decoders take them, and the
+// menus and a map of every building and unit kind run on pictures of one pixel, one row or one column.
+struct PictureSize {
+    const char* name;
+    int32_t width, height;
+};
+
+void PrintTo(const PictureSize& size, std::ostream* out) {
+    *out << size.width << " x " << size.height;
+}
+
+class EveryPictureResized : public ::testing::TestWithParam<PictureSize> {};
+
+TEST_P(EveryPictureResized, TheMenusAndAMapRunOn) {
+    const PictureSize& size = GetParam();
+    InstalledGame game;
+    WriteCrowdMap(game);
+    const rt::Image picture(size.width, size.height, rt::Argb(64, 64, 64));
+    const std::vector<uint8_t> bmp = rt::EncodeBmp24(picture), jpeg = rt::EncodeJpeg(picture);
+    int replaced = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.Daten("BMP"))) {
+        const std::string ending = entry.path().extension().string();
+        const std::vector<uint8_t>* bytes = ending == ".bmp" ? &bmp : ending == ".jpg" ? &jpeg : nullptr;
+        if (!bytes) continue;
+        game.Write(std::filesystem::relative(entry.path(), game.Daten("")).string(),
+                   std::string(bytes->begin(), bytes->end()));
+        ++replaced;
+    }
+    EXPECT_GT(replaced, 500);
+    // "Einzelspieler", "Sofortkampf", "Starten": the crowd map is the first in the list.
+    startup_e2e::MenuScript script;
+    script.ClickAt(100, 320).ClickAt(100, 200).ClickAt(760, 680);
+    game.Write("input.txt", script.Text());
+    const GameRun run = game.Run({"ZORVAK_INPUT=" + game.Daten("input.txt"), "ZORVAK_EXIT_AFTER=400"});
+    ExpectOrderlyEnd(run, 0);
+    EXPECT_TRUE(GameStarted(run));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPictureResized,
+                         ::testing::Values(PictureSize{"OnePixel", 1, 1}, PictureSize{"OneRow", 2000, 1},
+                                           PictureSize{"OneColumn", 1, 2000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hostile_e2e

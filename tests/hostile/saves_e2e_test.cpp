@@ -183,6 +183,10 @@ std::string SaveWithEveryNumberAt(const Extreme& e) {
     return bytes.value_or("");
 }
 
+void PrintTo(const Extreme& e, std::ostream* out) {
+    *out << e.name;
+}
+
 class SaveFileExtremes : public ::testing::TestWithParam<Extreme> {};
 
 TEST_P(SaveFileExtremes, LoadAndTheGameRunsOn) {
