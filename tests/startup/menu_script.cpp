@@ -4,9 +4,13 @@
 
 namespace startup_e2e {
 
-MenuScript::MenuScript() : MenuScript(kLoadedFlips) {
+MenuScript::MenuScript() : MenuScript(PastIntro(15, 1.0)) {}
+
+MenuScript MenuScript::PastIntro(int maus, double scale) {
     constexpr int kEscape = 1;
-    Key(kEscape).Key(kEscape);
+    MenuScript script(kLoadedFlips, maus, scale);
+    script.Key(kEscape).Key(kEscape);
+    return script;
 }
 
 MenuScript::MenuScript(int firstPoll, int maus, double scale) : at_(firstPoll), maus_(maus), scale_(scale) {}

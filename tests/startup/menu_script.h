@@ -20,6 +20,8 @@ class MenuScript {
     // The menu's events start at firstPoll, with nothing before. maus: the mouse speed in force; scale:
     // ScreenScale of the screen.
     explicit MenuScript(int firstPoll, int maus = 15, double scale = 1.0);
+    // Escape twice as MenuScript() does, with the mouse speed and ScreenScale in force.
+    static MenuScript PastIntro(int maus, double scale);
 
     // The flips done before the next event is seen.
     int At() const { return at_; }

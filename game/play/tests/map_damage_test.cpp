@@ -39,6 +39,7 @@ class DamagedMap : public MapTestGame {
         EXPECT_GE(world.PlayerCount, 0);
         EXPECT_LE(world.PlayerCount, kLastPlayer);
         EXPECT_TRUE(world.MissionLines.back().empty());
+        EXPECT_TRUE(EncodeSaveGame(world, {})) << "the game can be saved";
         world.Units.ForEachConst([&](const UnitRecord& u) {
             EXPECT_TRUE(IsPlayerNumber(u.Owner));
             EXPECT_TRUE(IsMapCell(world, rt::Floor(u.X), rt::Floor(u.Y)));
