@@ -24,38 +24,45 @@ void Fly(ShotRecord& shot) {
     shot.Y += rt::SinDeg(shot.Direction) * shot.Speed / 10.0f;
 }
 
+struct Particle {
+    float Speed = 0;
+    float Direction = 0;
+    float Alpha = 0;
+};
+
+// Plasma and ion particles fly off at random, up to maxSpeed and within spread degrees of the shot.
+Particle Scattered(const ShotRecord& shot, int32_t maxSpeed, int32_t spread) {
+    Particle p;
+    p.Speed = static_cast<float>(rt::Random(maxSpeed));
+    p.Direction =
+        static_cast<float>(rt::Round(shot.Direction + static_cast<float>(rt::Random(2 * spread) - spread)));
+    p.Alpha = static_cast<float>(55 + rt::Random(100));
+    return p;
+}
+
 // One particle behind every weapon shot; the tools leave none.
 void LeaveTrail(game::Game& game, const ShotRecord& shot) {
     const int32_t kind = rt::Round(shot.Kind);
     if (kind < 3001 || kind > 3006) return;
-    const float scale = game.Display.ScreenScale;
-    const auto x = static_cast<float>(rt::Round(shot.X * scale));
-    const auto y = static_cast<float>(rt::Round(shot.Y * scale));
     const auto straight = static_cast<float>(rt::Round(shot.Direction));
-    float speed = 0;
-    float direction = straight;
-    float alpha = 0;
+    Particle p;
     switch (kind) {
         case 3003:
-            alpha = 155;
+            p = {0, straight, 155};
             break;
         case 3005:
-            speed = static_cast<float>(rt::Random(30));
-            direction =
-                static_cast<float>(rt::Round(shot.Direction + static_cast<float>(rt::Random(100) - 50)));
-            alpha = static_cast<float>(55 + rt::Random(100));
+            p = Scattered(shot, 30, 50);
             break;
         case 3006:
-            speed = static_cast<float>(rt::Random(20));
-            direction =
-                static_cast<float>(rt::Round(shot.Direction + static_cast<float>(rt::Random(60) - 30)));
-            alpha = static_cast<float>(55 + rt::Random(100));
+            p = Scattered(shot, 20, 30);
             break;
         default:
-            alpha = static_cast<float>(100 + rt::Random(55));
+            p = {0, straight, static_cast<float>(100 + rt::Random(55))};
             break;
     }
-    AddEffect(*game.World, 3100 + kind - 3000, kTrailSize, x, y, speed, direction, alpha);
+    const float scale = game.Display.ScreenScale;
+    AddEffect(*game.World, 3100 + kind - 3000, kTrailSize, static_cast<float>(rt::Round(shot.X * scale)),
+              static_cast<float>(rt::Round(shot.Y * scale)), p.Speed, p.Direction, p.Alpha);
 }
 
 // One sub-step in five a fresh plasma shot throws off a fragment with 0.6 of its damage and keeps 0.6 of
