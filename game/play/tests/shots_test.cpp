@@ -9,6 +9,7 @@
 
 #include "game/play/tests/test_objects.h"
 #include "game/play/tests/unit_world.h"
+#include "game/play/unit_pass.h"
 
 namespace play {
 namespace {
@@ -119,6 +120,41 @@ TEST_F(ShotsTest, AKillIsCountedAndItsHuntersStop) {
     Shot(3001, 1, 176, 176);
     UpdateShots(w.game);
     EXPECT_EQ(world().Players[1].UnitsKilled, 1);
+}
+
+TEST_F(ShotsTest, AUnitBroughtToZeroOtherwiseDiesAtTheNextShotPassingNear) {
+    UnitRecord& u = w.Add(kTank, 5.5f, 5.5f, 2);
+    u.Hp = 0;
+    Shot(3001, 3, 176 + 60, 176 - 60, 0);  // within 64 pixels on both axes, no hit
+    UpdateShots(w.game);
+    EXPECT_EQ(u.LifeState, 1);
+    EXPECT_EQ(world().Players[3].UnitsKilled, 1);
+    EXPECT_EQ(world().Shots.Count(), 1u);
+}
+
+TEST_F(ShotsTest, ATankHuntsDownAnEnemyFrameByFrame) {
+    w.game.Settings.GameSpeed = 4;
+    w.game.Settings.Effekt_Sound = 0;
+    w.game.Tables.DamageTable[1][4] = 1000;
+    UnitRecord& enemy = w.Add(kTank, 14.5f, 9.5f, 2);  // 288 pixels off: beyond reach at first
+    enemy.Stance = 0;
+    const float enemyId = enemy.Id;
+    UnitRecord& tank = w.Add(kTank, 5.5f, 9.5f);
+    tank.Range = 5;
+    tank.Damage = 25;
+    int32_t frames = 0;
+    bool gone = false;
+    while (!gone && frames < 2000) {
+        UpdateShots(w.game);
+        UpdateUnits(w.game);
+        ++frames;
+        gone = true;
+        world().Units.ForEachConst([&](const UnitRecord& u) { gone = gone && u.Id != enemyId; });
+    }
+    ASSERT_TRUE(gone) << "still alive after " << frames << " frames";
+    EXPECT_EQ(world().Players[1].UnitsKilled, 1);
+    EXPECT_EQ(world().Players[2].UnitsLost, 1);
+    EXPECT_EQ(tank.TargetId, -1) << "the hunter was stopped by the kill";
 }
 
 TEST_F(ShotsTest, TheHammerRepairsADamagedOwnTowerAndTheLastBlowReleasesTheBuilders) {
