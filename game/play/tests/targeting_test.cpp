@@ -273,6 +273,30 @@ TEST_F(TargetingTest, TheShotLeavesTheMuzzleAlongTheHeading) {
     EXPECT_EQ(world().Shots.Current().Y, 176);
 }
 
+TEST_F(TargetingTest, AWeaponWithoutShotSpeedFiresAShotOfOneSubStep) {
+    UnitRecord& u = w.Add(kTank, 5.5f, 5.5f);
+    u.ShotSpeed = 0;
+    u.ReloadTimer = 50;
+    u.TargetId = 9;
+    AimAndFire(w.game, u, 0, 50);
+    ASSERT_EQ(world().Shots.Count(), 1u);
+    EXPECT_EQ(world().Shots.Current().Lifetime, 1);
+}
+
+TEST_F(TargetingTest, ATowerRepairedPastFullHealthStopsWhileItsRepairerKeepsItsTarget) {
+    UnitRecord& tower = w.Add(kTower, 8, 5);
+    tower.Hp = 100.5f;
+    tower.TargetId = 3;
+    tower.TurnVelocity = 1;
+    UnitRecord& builder = w.Add(kBuilder, 5.5f, 5.5f);
+    builder.TargetId = tower.Id;
+    PursueTarget(w.game, builder);
+    EXPECT_EQ(builder.TargetId, tower.Id);
+    EXPECT_EQ(builder.DestX, 8.5f);
+    EXPECT_EQ(tower.TargetId, -1);
+    EXPECT_EQ(tower.TurnVelocity, 0);
+}
+
 TEST_F(TargetingTest, AShotFarFromTheCursorIsSilentWithPositionalSound) {
     w.game.Settings.F9_2D_Sound = 1;
     w.game.Cursor.MouseX = 1676;  // 1500 pixels right of the unit
