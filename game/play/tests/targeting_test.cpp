@@ -31,6 +31,13 @@ struct ScanCase {
 class TargetingTest : public testing::Test {
   protected:
     World& world() { return w.world(); }
+    // A unit of player 1 that has a target and has reloaded.
+    UnitRecord& Loaded(float type, float x, float y) {
+        UnitRecord& u = w.Add(type, x, y);
+        u.ReloadTimer = 50;
+        u.TargetId = 9;
+        return u;
+    }
     UnitWorld w;
 };
 
@@ -238,15 +245,13 @@ TEST_F(TargetingTest, AUnitFiresWithinRangeFacingItsTargetWhenReloaded) {
 }
 
 TEST_F(TargetingTest, TheShotLeavesTheMuzzleAlongTheHeading) {
-    UnitRecord& u = w.Add(kTank, 5.5f, 5.5f);  // width 64: the muzzle is 16 pixels ahead
+    UnitRecord& u = Loaded(kTank, 5.5f, 5.5f);  // width 64: the muzzle is 16 pixels ahead
     u.Range = 7;
     u.Weapon = 4;
     u.ShotSpeed = 30;
     u.Damage = 11.6f;
     u.RepairPower = 0.4f;
     u.Heading = 90;
-    u.ReloadTimer = 50;
-    u.TargetId = 9;
     AimAndFire(w.game, u, 95, 100);
     ASSERT_EQ(world().Shots.Count(), 1u);
     const ShotRecord& s = world().Shots.Current();
@@ -262,10 +267,8 @@ TEST_F(TargetingTest, TheShotLeavesTheMuzzleAlongTheHeading) {
     EXPECT_EQ(s.RepairPower, 0);
     EXPECT_EQ(s.Lifetime, 93) << "7 x 4 x 100 / 30";
     // A collecting harvester shoots from its own position, at arm's length only.
-    UnitRecord& h = w.Add(kHarvester, 5.5f, 5.5f);
+    UnitRecord& h = Loaded(kHarvester, 5.5f, 5.5f);
     h.Heading = 90;
-    h.ReloadTimer = 50;
-    h.TargetId = 9;
     AimAndFire(w.game, h, 90, 32);
     EXPECT_EQ(world().Shots.Count(), 1u);
     AimAndFire(w.game, h, 90, 31);
@@ -274,10 +277,8 @@ TEST_F(TargetingTest, TheShotLeavesTheMuzzleAlongTheHeading) {
 }
 
 TEST_F(TargetingTest, AWeaponWithoutShotSpeedFiresAShotOfOneSubStep) {
-    UnitRecord& u = w.Add(kTank, 5.5f, 5.5f);
+    UnitRecord& u = Loaded(kTank, 5.5f, 5.5f);
     u.ShotSpeed = 0;
-    u.ReloadTimer = 50;
-    u.TargetId = 9;
     AimAndFire(w.game, u, 0, 50);
     ASSERT_EQ(world().Shots.Count(), 1u);
     EXPECT_EQ(world().Shots.Current().Lifetime, 1);
@@ -301,9 +302,7 @@ TEST_F(TargetingTest, AShotFarFromTheCursorIsSilentWithPositionalSound) {
     w.game.Settings.F9_2D_Sound = 1;
     w.game.Cursor.MouseX = 1676;  // 1500 pixels right of the unit
     w.game.Cursor.MouseY = 176;
-    UnitRecord& u = w.Add(kTank, 5.5f, 5.5f);
-    u.ReloadTimer = 50;
-    u.TargetId = 9;
+    UnitRecord& u = Loaded(kTank, 5.5f, 5.5f);
     AimAndFire(w.game, u, 0, 50);
     const std::vector<std::string> expected = {"Play 3001", "SetBalance 3001 0", "SetVolume 3001 -50"};
     EXPECT_EQ(w.sound.Calls(), expected);
