@@ -7,6 +7,7 @@
 #include "game/play/order_overlay.h"
 #include "game/play/pathfinding.h"
 #include "game/play/pending_calls.h"
+#include "game/play/shots.h"
 #include "game/play/unit_pass.h"
 #include "game/play/unit_upkeep.h"
 #include "game/shell/textures.h"

@@ -7,10 +7,19 @@ namespace play {
 
 inline constexpr int32_t kWallPiece = 1000;  // + neighbour mask gives the piece's picture
 inline constexpr int32_t kResearchLab = 1400;
+inline constexpr int32_t kIncinerator = 1300;
+inline constexpr int32_t kConstructionVehicleType = 2001;
+inline constexpr int32_t kHarvesterType = 2002;
+inline constexpr int32_t kEngineerType = 2107;
 
 // A guard tower keeps one number as a building under construction and as a finished unit.
 constexpr bool IsTowerType(double type) {
     return type > 1050 && type < 1060;
+}
+
+// Construction vehicles, harvesters and the towers.
+constexpr bool IsWorkVehicleType(double type) {
+    return type < 2003;
 }
 
 // The barracks' units; every other unit but a tower is a vehicle.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/play/life_state.h"
+#include "game/play/players.h"
 #include "game/play/push_apart.h"
 #include "runtime/core/numbers.h"
 
@@ -10,12 +11,6 @@ namespace play {
 namespace {
 
 constexpr int32_t kEnemyBonus = 10000;
-
-// The enemy that the owner's computer player has chosen, 0 for none.
-int32_t ChosenEnemy(const World& world, int32_t owner) {
-    if (owner < 0 || owner >= kPlayerRecords) return 0;
-    return world.Players[owner].Enemy;
-}
 
 }  // namespace
 

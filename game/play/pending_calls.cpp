@@ -1,6 +1,7 @@
 #include "game/play/pending_calls.h"
 
 #include "game/game.h"
+#include "game/play/effect_motion.h"
 #include "game/play/info_ticker.h"
 
 namespace play {
@@ -20,12 +21,14 @@ void KiPlayerTick(game::Game& /*game*/, int32_t /*kiPlayer*/) {}
 
 void GrowSpice(game::Game& /*game*/) {}
 void UpdateBuildings(game::Game& /*game*/) {}
-void UpdateShots(game::Game& /*game*/) {}
 void MoveSandstorms(game::Game& /*game*/) {}
 void DrawBuildings(game::Game& game) {
     CountOwnBuildings(*game.World);
 }
-void DrawShotsAndEffects(game::Game& /*game*/) {}
+// Of this phase, only the effects' motion and end are built so far: they are not drawn yet.
+void DrawShotsAndEffects(game::Game& game) {
+    UpdateEffects(game);
+}
 bool ExchangeNetworkState(game::Game& /*game*/) {
     return true;
 }

@@ -1,6 +1,5 @@
 // The targeting and firing steps that the unit pass calls for every unit it steers: pursuit, aiming and
 // firing, the threat marks and unit candidates of the neighbour pass, and the choice of a new target.
-// Not built yet: each of them does nothing so far.
 #pragma once
 
 #include <cstdint>

@@ -20,7 +20,9 @@ int32_t ScreenPosition(float cells, float camera, int32_t radius, float zoomScal
     return rt::Round(static_cast<float>(corner) * zoomScale);
 }
 
-bool IsOnScreen(const game::Game& game, const UnitRecord& unit) {
+}  // namespace
+
+bool IsUnitNearScreen(const game::Game& game, const UnitRecord& unit) {
     const int32_t radius = UnitRadius(unit);
     const float zoomScale = game.Display.ZoomScale;
     return IsNearScreen(game.Display.ScreenHeight,
@@ -28,13 +30,11 @@ bool IsOnScreen(const game::Game& game, const UnitRecord& unit) {
                         ScreenPosition(unit.Y, game.Camera.CameraY, radius, zoomScale));
 }
 
-}  // namespace
-
 void RemoveDeadUnit(game::Game& game) {
     World& world = *game.World;
     const UnitRecord& unit = world.Units.Current();
     // One loss in three that happens out of sight is reported.
-    if (unit.Owner == world.LocalPlayer && !IsOnScreen(game, unit) && rt::Random(2) == 1) {
+    if (unit.Owner == world.LocalPlayer && !IsUnitNearScreen(game, unit) && rt::Random(2) == 1) {
         PlaySpeech(game, kUnitLost);
     }
     const bool tower = IsTowerType(unit.Type);

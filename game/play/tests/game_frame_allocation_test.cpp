@@ -1,6 +1,6 @@
 // A running game's frames allocate nothing: the loop head and the whole frame body on a world with ground,
-// effects that fade away, shadows, decorations, selected units with their markers, marks and tracks, and
-// the message ticker. This binary counts every allocation.
+// effects that fade away, shadows, units that fight, decorations, selected units with their markers, marks
+// and tracks, and the message ticker. This binary counts every allocation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,6 +64,7 @@ TEST(GameFrame, AllocatesNothing) {
         UnitRecord& u = world.Units.Current();
         u.Selection = 2;
         u.Group = i % 4 - 1;
+        u.MaxSpeed = 0;                                // they turn and fire where they stand
         u.TargetId = static_cast<float>(100 + i % 3);  // three markers, shared
         AppendCell(u.Path, 3, 4 + i);
         AppendCell(u.Path, 5, 6);
@@ -80,15 +81,19 @@ TEST(GameFrame, AllocatesNothing) {
                                   "  [money]99999999999999999999",
                                   "[/player]"};
     for (size_t i = 0; i < std::size(script); ++i) world.MissionLines[i] = script[i];
-    // A line that scrolls away in the frames counted, and one that stays.
-    AddInfoMessage(world, "Geb\xe4ude verf\xfcgbar");
-    world.InfoMessages.Current().Y = -20;
-    AddInfoMessage(world, "Spice");
     const auto frame = [&] {
         game->Loop.GameFrame += 1;
         RunLoopHead(*game);
         ASSERT_TRUE(RunFrameBody(*game));
     };
+    // The two players' units fight (without damage, the table being empty): the shots in flight and their
+    // trails take a few reload cycles to reach their steady number.
+    for (int32_t i = 0; i < 300; ++i) frame();
+    ASSERT_GT(world.Shots.Count(), 0u);
+    // A line that scrolls away in the frames counted, and one that stays.
+    AddInfoMessage(world, "Geb\xe4ude verf\xfcgbar");
+    world.InfoMessages.Current().Y = -20;
+    AddInfoMessage(world, "Spice");
     frame();
     const int64_t before = rt::testing::AllocationsSoFar();
     for (int32_t i = 0; i < 300; ++i) frame();

@@ -1,0 +1,20 @@
+// What one shot does in one sub-step to the units and buildings it reaches: damage, repair, construction,
+// capture, kills and losses, and the warnings of attacks the local player cannot see.
+#pragma once
+
+#include "game/play/records.h"
+
+namespace game {
+struct Game;
+}
+
+namespace play {
+
+// Every unit in play or dying, in list order. A hit sets the shot's Lifetime to 0 but the shot goes on to
+// the other units: it can hit several in one sub-step.
+void HitUnits(game::Game& game, ShotRecord& shot);
+
+// Every building in play or dying, in list order; as HitUnits, the shot hits all it overlaps.
+void HitBuildings(game::Game& game, ShotRecord& shot);
+
+}  // namespace play
