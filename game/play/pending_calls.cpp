@@ -19,9 +19,7 @@ void CountOwnBuildings(World& world) {
 
 void KiPlayerTick(game::Game& /*game*/, int32_t /*kiPlayer*/) {}
 
-void GrowSpice(game::Game& /*game*/) {}
 void UpdateBuildings(game::Game& /*game*/) {}
-void MoveSandstorms(game::Game& /*game*/) {}
 void DrawBuildings(game::Game& game) {
     CountOwnBuildings(*game.World);
 }

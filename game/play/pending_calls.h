@@ -15,9 +15,7 @@ namespace play {
 void KiPlayerTick(game::Game& game, int32_t kiPlayer);
 
 // The frame body's phases, in their order.
-void GrowSpice(game::Game& game);            // 2: spice growth, floor plates, units on blocking plates
 void UpdateBuildings(game::Game& game);      // 3: appearance, construction, production, research, repairs
-void MoveSandstorms(game::Game& game);       // 7: drift, respawn, dust
 void DrawBuildings(game::Game& game);        // 11: drawn, counted, energy summed
 void DrawShotsAndEffects(game::Game& game);  // 12: shots, effects, glow, darkness, night lights
 // 15: false on a peer's "PAUSE".

@@ -11,6 +11,7 @@
 #include "game/play/picture_sizes.h"
 #include "game/play/player_record.h"
 #include "game/play/records.h"
+#include "game/play/spice_state.h"
 #include "runtime/core/record_list.h"
 
 namespace play {
@@ -51,6 +52,8 @@ struct World {
     std::array<std::array<StatSample, kStatsSamples>, kStatsPlayers> StatsHistory{};
     int32_t StatsSampleIndex = 0;
     std::array<int32_t, kWindAngles> WindAngles{};
+    SpiceState Spice;
+    int32_t StormSwirl = 0;  // 0 to 359, + 1 a frame: turns the directions of the storm dust
 
     int32_t MapWidth = 0;  // the map file's X + 1
     int32_t MapHeight = 0;

@@ -1,6 +1,7 @@
-// A running game's frames allocate nothing: the loop head and the whole frame body on a world with ground,
-// effects that fade away, shadows, units that fight, decorations, selected units with their markers, marks
-// and tracks, and the message ticker. This binary counts every allocation.
+// A running game's frames allocate nothing: the loop head and the whole frame body on a world with ground
+// where spice grows, a sand storm, rock that pushes units, effects that fade away, shadows, units that fight,
+// decorations, selected units with their markers, marks and tracks, and the message ticker. This binary
+// counts every allocation.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "game/play/loop_head.h"
 #include "game/play/path_code.h"
 #include "game/play/radar_images.h"
+#include "game/play/terrain_kinds.h"
 #include "game/play/tests/test_objects.h"
 #include "game/shell/tests/null_screen.h"
 #include "runtime/core/tests/allocation_counter.h"
@@ -53,7 +55,12 @@ TEST(GameFrame, AllocatesNothing) {
     world.PathState(7, 7) = 2;
     world.PathState(8, 7) = 3;
     for (int32_t x = 1; x <= 39; ++x)
-        for (int32_t y = 1; y <= 39; ++y) AddFloorPlate(world, 2, 4421 + (x + y) % 4, x, y);
+        for (int32_t y = 1; y <= 39; ++y) {
+            world.TerrainGrid(x, y) = SandColour;
+            AddFloorPlate(world, 2, (x == 12 ? 4331 : 4421) + (x + y) % 4, x, y);
+        }
+    BuildTerrainMinimap(screen, world);
+    AddSandstorm(world, -1000, -1000, 0, 0);
     for (int32_t i = 0; i < 30; ++i) {
         AddEffect(world, 2452, 8, 40.0f * i, 30.0f * i, 0, 7.0f * i, 2.0f + 2.0f * i);
         AddDecoration(world, i % 2 == 0 ? 4901 : 4921, 2 + i, 3 + i, 270);
