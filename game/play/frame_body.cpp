@@ -1,5 +1,6 @@
 #include "game/play/frame_body.h"
 
+#include "game/play/building_upkeep.h"
 #include "game/play/fog_edges.h"
 #include "game/play/frame_start.h"
 #include "game/play/ground_drawing.h"

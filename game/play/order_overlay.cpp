@@ -60,16 +60,20 @@ void DrawOrderMarkersAndPathOverlay(game::Game& game) {
 
 void DrawOrderMarkers(game::Game& game) {
     World& world = *game.World;
+    for (bool ok = world.OrderMarkers.First(); ok; ok = world.OrderMarkers.Next()) {
+        const OrderMarkerRecord& m = world.OrderMarkers.Current();
+        DrawMarker(game, m.Sprite, m.TileX, m.TileY);
+    }
+}
+
+void DrawMarker(game::Game& game, int32_t sprite, float tileX, float tileY) {
     rt::Screen& screen = *game.Screen;
     const float zoomScale = game.Display.ZoomScale;
     const int32_t side = rt::Round(48 * zoomScale);
-    for (bool ok = world.OrderMarkers.First(); ok; ok = world.OrderMarkers.Next()) {
-        const OrderMarkerRecord& m = world.OrderMarkers.Current();
-        screen.SetSprite3DSize(m.Sprite, side, side);
-        screen.SetSprite3DRotation(m.Sprite, game.Loop.SpinAngle);
-        screen.DrawSprite3D(m.Sprite, MarkerToScreen(m.TileX, game.Camera.CameraX, zoomScale),
-                            MarkerToScreen(m.TileY, game.Camera.CameraY, zoomScale), kMarkerAlpha);
-    }
+    screen.SetSprite3DSize(sprite, side, side);
+    screen.SetSprite3DRotation(sprite, game.Loop.SpinAngle);
+    screen.DrawSprite3D(sprite, MarkerToScreen(tileX, game.Camera.CameraX, zoomScale),
+                        MarkerToScreen(tileY, game.Camera.CameraY, zoomScale), kMarkerAlpha);
 }
 
 void DrawPathOverlay(game::Game& game) {

@@ -12,6 +12,8 @@ void DrawOrderMarkersAndPathOverlay(game::Game& game);
 // Each marker spun to SpinAngle, 48 x ZoomScale square, centred on its point, at alpha 150; no near or fog
 // test.
 void DrawOrderMarkers(game::Game& game);
+// One such marker centred on (tileX, tileY) in cells; also a factory's rally point.
+void DrawMarker(game::Game& game, int32_t sprite, float tileX, float tileY);
 // Red on blocked cells, yellow on the frontier, green on the cells reached, then dark grey on every complete
 // waypoint pair of every unit's Path, all at alpha 100.
 void DrawPathOverlay(game::Game& game);

@@ -5,24 +5,10 @@
 #include "game/play/info_ticker.h"
 
 namespace play {
-namespace {
-
-// Until buildings are drawn, their walk only counts them for their owners (the mission goals read the
-// counts), every building whatever its LifeState.
-void CountOwnBuildings(World& world) {
-    world.Buildings.ForEachConst([&](const BuildingRecord& b) {
-        if (IsPlayerNumber(b.Owner)) world.Players[static_cast<size_t>(b.Owner)].ObjectCount += 1;
-    });
-}
-
-}  // namespace
 
 void KiPlayerTick(game::Game& /*game*/, int32_t /*kiPlayer*/) {}
 
 void UpdateBuildings(game::Game& /*game*/) {}
-void DrawBuildings(game::Game& game) {
-    CountOwnBuildings(*game.World);
-}
 // Of this phase, only the effects' motion and end are built so far: they are not drawn yet.
 void DrawShotsAndEffects(game::Game& game) {
     UpdateEffects(game);

@@ -1,6 +1,5 @@
 // The game loop's calls into the parts of the game that are not built yet. Each does nothing so far; the
-// ones that may end the loop let it run on. The unit and building passes already count their owners'
-// records into ObjectCount, which the mission conditions read.
+// ones that may end the loop let it run on.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +15,6 @@ void KiPlayerTick(game::Game& game, int32_t kiPlayer);
 
 // The frame body's phases, in their order.
 void UpdateBuildings(game::Game& game);      // 3: appearance, construction, production, research, repairs
-void DrawBuildings(game::Game& game);        // 11: drawn, counted, energy summed
 void DrawShotsAndEffects(game::Game& game);  // 12: shots, effects, glow, darkness, night lights
 // 15: false on a peer's "PAUSE".
 bool ExchangeNetworkState(game::Game& game);

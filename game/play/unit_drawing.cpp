@@ -23,8 +23,8 @@ constexpr int32_t kDigitWidth = 7;
 constexpr int32_t kDigitHeight = 10;
 constexpr int32_t kLastDigit = 9;  // the strip holds no other
 
-// One bar piece: its width before zooming, its thickness, and its world position, which is rounded,
-// zoomed and rounded again.
+}  // namespace
+
 void DrawBar(game::Game& game, int32_t sprite, float width, int32_t thickness, float worldX, float worldY,
              int32_t alpha) {
     rt::Screen& screen = *game.Screen;
@@ -47,6 +47,8 @@ void DrawCorners(game::Game& game, float w, float h, int32_t alpha) {
     screen.DrawSprite3D(kCornerBottomRight, right, bottom, alpha);
     screen.DrawSprite3D(kCornerBottomLeft, left, bottom, alpha);
 }
+
+namespace {
 
 // The health bar one bar thickness and a pixel above the picture, the spice bar a pixel below it. A quarter
 // of the picture is two halvings of its size, as for the unit's radius.

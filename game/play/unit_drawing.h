@@ -11,4 +11,11 @@ namespace play {
 // Selection x 125. A unit in a group shows its digit at its bottom-right corner, selected or not.
 void DrawUnit(game::Game& game, const UnitRecord& unit);
 
+// Shared with the buildings' marks. One bar piece: its width before zooming, its thickness, and its world
+// position, which is rounded, zoomed and rounded again.
+void DrawBar(game::Game& game, int32_t sprite, float width, int32_t thickness, float worldX, float worldY,
+             int32_t alpha);
+// The four selection corners around a picture drawn w x h at DrawX, DrawY.
+void DrawCorners(game::Game& game, float w, float h, int32_t alpha);
+
 }  // namespace play

@@ -1,6 +1,6 @@
-// Screenshots of a running game at zoom 1: the terrain tiles, the shadows of buildings and decorations and
-// the decorations stand where the camera puts them, compared pixel by pixel with the installation's
-// pictures drawn on the CPU.
+// Screenshots of a running game at zoom 1: the terrain tiles, the shadows of buildings and decorations, the
+// decorations and the buildings stand where the camera puts them, compared pixel by pixel with the
+// installation's pictures drawn on the CPU.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +157,7 @@ TEST(GroundShot, TilesShadowsAndDecorationsWhereTheCameraPutsThem) {
                                                       {4921, Picture(game, "B/DEKO_Skelett.bmp")}};
     const rt::Image palmShadow = Picture(game, "O/Schatten/DEKO_Baum_1_12.bmp");
     const rt::Image factoryShadow = Picture(game, "O/Schatten/kleine-Fabrik_12.bmp");
+    const rt::Image factory = Picture(game, "O/kleine-Fabrik.bmp");
 
     // What lies over the ground, in drawing order: the building shadows, the decoration shadows (the bones
     // cast none), the decorations, each centred on its cell's top-left corner.
@@ -177,6 +178,11 @@ TEST(GroundShot, TilesShadowsAndDecorationsWhereTheCameraPutsThem) {
         ASSERT_TRUE(decorations.count(d.Sprite)) << d.Sprite;
         over.push_back({&decorations.at(d.Sprite), d.TileX * 32 + cameraX - 16, d.TileY * 32 + cameraY - 16,
                         d.Sprite == 4921 ? 33 : 32, 255});
+    });
+    // Then the buildings at half size from their top-left cell's corner.
+    world.Buildings.ForEachConst([&](const play::BuildingRecord& b) {
+        over.push_back(
+            {&factory, rt::Round(b.TileX * 32) + cameraX, rt::Round(b.TileY * 32) + cameraY, 64, 255});
     });
     ASSERT_GT(palms, 0);
 

@@ -38,4 +38,16 @@ inline std::vector<std::string> CallNames(const rt::RecordingScreen& screen) {
     return names;
 }
 
+// Every call as one line of its name and arguments; a sprite draw without the drawn size the recording adds.
+inline std::vector<std::string> CallLines(const rt::RecordingScreen& screen) {
+    std::vector<std::string> calls;
+    for (const rt::ScreenCall& c : screen.Calls()) {
+        std::string s = c.op;
+        const size_t shown = c.op == "DrawSprite3D" ? 4 : c.args.size();
+        for (size_t i = 0; i < shown; ++i) s += " " + std::to_string(c.args[i]);
+        calls.push_back(s);
+    }
+    return calls;
+}
+
 }  // namespace play::testing

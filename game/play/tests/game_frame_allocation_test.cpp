@@ -65,6 +65,13 @@ TEST(GameFrame, AllocatesNothing) {
         AddEffect(world, 2452, 8, 40.0f * i, 30.0f * i, 0, 7.0f * i, 2.0f + 2.0f * i);
         AddDecoration(world, i % 2 == 0 ? 4901 : 4921, 2 + i, 3 + i, 270);
         AddTestBuilding(world, 1100 + 100 * (i % 3), 5 + i, 30 - i / 2);
+        // Solar cells, factories and incinerators of two cells, selected with their bars and rally markers;
+        // one factory burns and one incinerator smokes.
+        BuildingRecord& b = world.Buildings.Current();
+        b.Width = b.Height = 128;
+        b.Selection = 2;
+        if (i == 1) b.Hp = 10;
+        if (i == 2) b.ItemTimeLeft = 1000;
     }
     for (int32_t i = 0; i < 20; ++i) {
         AddTestUnit(world, 2101, 10.5f + i, 12.5f, 1 + i % 2);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/play/tests/draw_calls.h"
 #include "game/play/tests/loop_test_game.h"
 #include "game/play/tests/test_objects.h"
 
@@ -38,14 +39,7 @@ class UnitDrawing : public LoopTestGame {
     std::vector<std::string> Drawn() {
         screen.ClearCalls();
         DrawUnit(game, unit());
-        std::vector<std::string> calls;
-        for (const rt::ScreenCall& c : screen.Calls()) {
-            std::string s = c.op;
-            const size_t shown = c.op == "DrawSprite3D" ? 4 : c.args.size();
-            for (size_t i = 0; i < shown; ++i) s += " " + std::to_string(c.args[i]);
-            calls.push_back(s);
-        }
-        return calls;
+        return testing::CallLines(screen);
     }
 };
 

@@ -22,16 +22,6 @@ constexpr int32_t kTankType = 2402;
 constexpr int32_t kInfantryType = 2101;
 constexpr int32_t kTowerType = 1054;
 
-// Seeds the generator so that its next Random(n) gives value.
-void SeedNextDraw(int32_t n, int32_t value) {
-    for (uint32_t seed = 1;; ++seed) {
-        rt::SeedRandom(seed);
-        if (rt::Random(n) != value) continue;
-        rt::SeedRandom(seed);
-        return;
-    }
-}
-
 class UnitUpkeep : public LoopTestGame {
   protected:
     UnitUpkeep() {
