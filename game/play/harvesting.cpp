@@ -149,7 +149,8 @@ void TakeSpice(game::Game& game, ShotRecord& shot) {
     if (game.Screen != nullptr) PaintMinimapPixel(*game.Screen, x, y, MinimapGrey(SandColour));
     world.TerrainGrid(x, y) = SandColour;
     ForEachUnitWithId(world, shot.ShooterId, [](UnitRecord& harvester) {
-        harvester.Cargo += 1;
+        // A saved load count may stand at the top of its range.
+        if (harvester.Cargo < std::numeric_limits<int32_t>::max()) harvester.Cargo += 1;
         ReleaseUnit(harvester);
     });
     {

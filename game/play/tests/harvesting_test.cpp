@@ -209,7 +209,10 @@ TEST_F(Harvesting, ATakeLoadsAndReleasesTheShooterAndReleasesEveryoneAimingAtThe
     const struct {
         std::string name;
         int32_t cargo, want;
-    } cases[] = {{"first load", 0, 1}, {"fourth", 3, 4}, {"fifth: full at once", 4, -5}};
+    } cases[] = {{"first load", 0, 1},
+                 {"fourth", 3, 4},
+                 {"fifth: full at once", 4, -5},
+                 {"a saved count at the top of its range", 2147483647, -2147483647}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         world().Units.Clear();
@@ -236,16 +239,24 @@ TEST_F(Harvesting, ATakeLoadsAndReleasesTheShooterAndReleasesEveryoneAimingAtThe
 TEST_F(Harvesting, AFlyingShotTakesTheFirstSpiceOnItsLineAndNoMore) {
     Spice({{8, 5}, {9, 5}});
     UnitRecord& h = Harvester(5, 5);
+    UnitRecord& second = Harvester(4, 5);
     // Rightward at 2 pixels a sub-step from x = 160: it reaches 8 * 32 - 16 after 40 sub-steps.
     Shot(h, 160, 160, 0, 20, 60);
+    // Two pixels behind: it passes the vertex just taken and takes the next one at x = 9 * 32 - 16.
+    Shot(second, 158, 160, 0, 20, 60);
     for (int32_t i = 0; i < 38; ++i) UpdateShots(w.game);
     EXPECT_EQ(world().TerrainGrid(8, 5), SpiceColour);
-    ASSERT_EQ(world().Shots.Count(), 1u);
-    for (int32_t i = 0; i < 22; ++i) UpdateShots(w.game);
-    EXPECT_TRUE(world().Shots.Empty());
+    ASSERT_EQ(world().Shots.Count(), 2u);
+    for (int32_t i = 0; i < 2; ++i) UpdateShots(w.game);
+    EXPECT_EQ(world().Shots.Count(), 1u) << "the first shot ends with its take";
     EXPECT_EQ(world().TerrainGrid(8, 5), SandColour);
     EXPECT_EQ(world().TerrainGrid(9, 5), SpiceColour);
     EXPECT_EQ(h.Cargo, 1);
+    for (int32_t i = 0; i < 20; ++i) UpdateShots(w.game);
+    EXPECT_TRUE(world().Shots.Empty());
+    EXPECT_EQ(world().TerrainGrid(9, 5), SandColour);
+    EXPECT_EQ(h.Cargo, 1);
+    EXPECT_EQ(second.Cargo, 1);
 }
 
 TEST_F(Harvesting, EachUnloadingHitPaysTheHarvestersOwnerAndSetsThePlantSmoking) {
