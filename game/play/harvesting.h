@@ -1,4 +1,4 @@
-// The harvesting steps that the unit pass and the shot pass call. Not built yet: they do nothing so far.
+// The harvesters' work: finding spice and a plant, taking spice off the ground, and paying for each load.
 #pragma once
 
 #include "game/play/records.h"
@@ -10,13 +10,16 @@ struct Game;
 
 namespace play {
 
-// A harvester's next work target: the nearest spice while it collects, the nearest plant when full.
+// A harvester at work (stance 3) without a target gets the nearest spice while it collects; when full it
+// gets its owner's nearest finished plant every frame, unless it is on a move order.
 void SeekWork(World& world, UnitRecord& unit);
 
-// A collecting shot takes the spice it has reached.
+// A collecting shot over a spice vertex takes it: the vertex turns to sand on the ground, its plates and
+// the radar, the shooter carries one load more, and every unit aiming at the vertex is released.
 void TakeSpice(game::Game& game, ShotRecord& shot);
 
-// A collecting shot that hit an incinerator pays for the load of the harvester that fired it.
+// A full harvester's shot that hit an incinerator, of any owner and finished or not, delivers one load and
+// pays the harvester's owner.
 void UnloadSpice(game::Game& game, const ShotRecord& shot, BuildingRecord& plant);
 
 }  // namespace play

@@ -10,6 +10,7 @@
 #include "game/play/near_screen.h"
 #include "game/play/players.h"
 #include "game/play/unit_geometry.h"
+#include "game/play/unit_hunters.h"
 #include "game/play/unit_removal.h"
 #include "game/play/unit_stops.h"
 #include "runtime/core/numbers.h"
@@ -34,25 +35,6 @@ void Warn(game::Game& game, int32_t n) {
 
 void Count(World& world, int32_t owner, int32_t PlayerRecord::*counter) {
     if (PlayerRecord* p = FindPlayer(world, owner)) p->*counter += 1;
-}
-
-// Applies stop to every unit whose TargetId is id. The walk keeps the current unit of the list; stop may
-// delete the unit it is given (it then returns true).
-template <class Stop>
-void StopHunters(World& world, float id, Stop stop) {
-    rt::KeepCurrent<UnitRecord> keep(world.Units);
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        UnitRecord& u = world.Units.Current();
-        if (u.TargetId != id) continue;
-        if (stop(u)) world.Units.DeleteCurrent();
-    }
-}
-
-void ReleaseHunters(World& world, float id) {
-    StopHunters(world, id, [](UnitRecord& u) {
-        ReleaseUnit(u);
-        return false;
-    });
 }
 
 float Distance(const ShotRecord& shot, float x, float y) {
