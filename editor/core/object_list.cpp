@@ -1,9 +1,11 @@
 #include "editor/core/object_list.h"
 
-#include <algorithm>
+#include <string>
+#include <utility>
 
 #include "editor/mapfile/map_file.h"
 #include "runtime/core/decimal.h"
+#include "runtime/core/numbers.h"
 
 namespace editor {
 namespace {
@@ -72,7 +74,7 @@ void ChangeRow(EditorMap& map, int32_t row, const Placement& what, const std::st
 
 int32_t CentringScroll(const std::string& cell) {
     int64_t scroll = 300 - 30 * int64_t{rt::ParseDecimal(cell)};
-    return static_cast<int32_t>(std::clamp<int64_t>(scroll, INT32_MIN, INT32_MAX));
+    return rt::Saturate(scroll);
 }
 
 }  // namespace editor

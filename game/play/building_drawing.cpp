@@ -1,7 +1,6 @@
 #include "game/play/building_drawing.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/play/fog_tests.h"
 #include "game/play/map_view.h"
@@ -22,9 +21,7 @@ constexpr int32_t kUnderConstructionAlpha = 100;
 // A solar cell's picture carries its upgrade; the variant comes with saves, so the sum is kept in range.
 int32_t PictureOf(const BuildingRecord& b) {
     if (b.Type != kSolarCell) return b.Type;
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{b.Type} + b.SpriteVariant,
-                                                    std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return rt::Saturate(int64_t{b.Type} + b.SpriteVariant);
 }
 
 // A dish half as wide as the drawn building in its bottom-right quarter, turning about its own centre.

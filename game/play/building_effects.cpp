@@ -2,6 +2,7 @@
 
 #include "game/play/add_records.h"
 #include "game/play/building_drawing.h"
+#include "game/play/effect_kinds.h"
 #include "game/play/item_ids.h"
 #include "game/play/positional_sound.h"
 #include "runtime/core/numbers.h"
@@ -9,10 +10,6 @@
 namespace play {
 namespace {
 
-constexpr int32_t kDebris = 19;
-constexpr int32_t kFire = 21;
-constexpr int32_t kSmoke = 22;
-constexpr int32_t kChimneySmoke = 24;
 constexpr int32_t kSoundLifeState = 3;
 constexpr int32_t kSmallExplosion = 1102;
 constexpr int32_t kLargeExplosion = 1103;
@@ -42,7 +39,7 @@ void AddDyingFire(World& world, const BuildingRecord& b, const EffectFrame& f) {
     const float y = F(f.P(f.Ty) + rt::Random(f.P(b.Height / 2)));
     const float speed = F(rt::Random(100));
     const float direction = F(rt::Random(359));
-    AddEffect(world, kFire, size, x, y, speed, direction, F(200 + rt::Random(50)));
+    AddEffect(world, kFireEffect, size, x, y, speed, direction, F(200 + rt::Random(50)));
 }
 
 void AddBurningFire(World& world, const BuildingRecord& b, const EffectFrame& f) {
@@ -51,7 +48,7 @@ void AddBurningFire(World& world, const BuildingRecord& b, const EffectFrame& f)
     const float y = F(f.P(f.Ty + 4 * rt::Random(b.Height / 16) + b.Height / 8));
     const float speed = F(rt::Random(60));
     const float direction = F(rt::Random(359));
-    AddEffect(world, kFire, size, x, y, speed, direction, F(200 + rt::Random(50)));
+    AddEffect(world, kFireEffect, size, x, y, speed, direction, F(200 + rt::Random(50)));
 }
 
 void AddDebris(World& world, const BuildingRecord& b, const EffectFrame& f) {
@@ -59,7 +56,7 @@ void AddDebris(World& world, const BuildingRecord& b, const EffectFrame& f) {
     const float x = F(f.P(f.Tx) - f.P(b.Width / 4) + rt::Random(f.P(b.Width)));
     const float y = F(f.P(f.Ty) - f.P(b.Height / 4) + rt::Random(f.P(b.Height)));
     const float direction = F(rt::Random(359));
-    AddEffect(world, kDebris, size, x, y, 0, direction, F(200 + rt::Random(50)));
+    AddEffect(world, kDebrisEffect, size, x, y, 0, direction, F(200 + rt::Random(50)));
 }
 
 void AddSmoke(World& world, const BuildingRecord& b, const EffectFrame& f) {
@@ -67,14 +64,14 @@ void AddSmoke(World& world, const BuildingRecord& b, const EffectFrame& f) {
     const float y = F(f.P(f.Ty) + rt::Random(f.P(b.Height / 2)));
     const float speed = F(rt::Random(10));
     const float direction = F(rt::Random(359));
-    AddEffect(world, kSmoke, 1, x, y, speed, direction, F(50 + rt::Random(100)));
+    AddEffect(world, kSmokeEffect, 1, x, y, speed, direction, F(50 + rt::Random(100)));
 }
 
 void AddChimneyPuff(World& world, const EffectFrame& f, int32_t dx, int32_t dy) {
     const float size = F(rt::Random(3));
     const float speed = F(25 + rt::Random(5));
     const float direction = F(rt::Random(20) - 10);
-    AddEffect(world, kChimneySmoke, size, F(f.P(f.Tx + dx)), F(f.P(f.Ty + dy)), speed, direction,
+    AddEffect(world, kChimneySmokeEffect, size, F(f.P(f.Tx + dx)), F(f.P(f.Ty + dy)), speed, direction,
               F(50 + rt::Random(100)));
 }
 

@@ -1,8 +1,5 @@
 #include "game/play/building_upkeep.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "game/play/building_drawing.h"
 #include "game/play/building_effects.h"
 #include "game/play/fog_reveal.h"
@@ -13,19 +10,14 @@
 namespace play {
 namespace {
 
-// Energy values come with maps and saves: the balance stays within its range however many add to it.
-void AddEnergy(int32_t& balance, int64_t energy) {
-    balance = static_cast<int32_t>(std::clamp<int64_t>(balance + energy, std::numeric_limits<int32_t>::min(),
-                                                       std::numeric_limits<int32_t>::max()));
-}
-
 void CountForOwner(World& world, const BuildingRecord& b) {
     PlayerRecord* owner = FindPlayer(world, b.Owner);
     if (owner == nullptr) return;
     owner->ObjectCount += 1;
     if (!IsComplete(b)) return;
-    AddEnergy(owner->Energy, b.Energy);
-    if (b.Type == kSolarCell) AddEnergy(owner->Energy, owner->Research732);
+    // Energy values come with maps and saves: the balance stays within its range however many add to it.
+    rt::AddSaturated(owner->Energy, b.Energy);
+    if (b.Type == kSolarCell) rt::AddSaturated(owner->Energy, owner->Research732);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/play/ground_drawing.h"
 
 #include "game/play/decoration_drawing.h"
+#include "game/play/effect_kinds.h"
 #include "game/play/fog_tests.h"
 #include "game/play/fog_update.h"
 #include "game/play/map_view.h"
@@ -12,13 +13,12 @@
 namespace play {
 namespace {
 
-constexpr int32_t kDebris = 19;
-constexpr int32_t kBlood = 20;
 constexpr int32_t kFirstTrackPrint = 41;
 constexpr int32_t kLastTrackPrint = 2999;
 
 bool IsGroundEffect(int32_t sprite) {
-    return sprite == kDebris || sprite == kBlood || (sprite >= kFirstTrackPrint && sprite <= kLastTrackPrint);
+    return sprite == kDebrisEffect || sprite == kBloodEffect ||
+           (sprite >= kFirstTrackPrint && sprite <= kLastTrackPrint);
 }
 
 void DrawGroundEffect(game::Game& game, const EffectRecord& e) {

@@ -119,12 +119,6 @@ void ForEachUnitWithId(World& world, int32_t id, F f) {
     }
 }
 
-// Money and counters read from maps and saves may stand anywhere in their range.
-void AddMoney(int32_t& counter, int64_t amount) {
-    counter = static_cast<int32_t>(std::clamp<int64_t>(
-        int64_t{counter} + amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 void SeekWork(World& world, UnitRecord& unit) {
@@ -170,8 +164,9 @@ void UnloadSpice(game::Game& game, const ShotRecord& shot, BuildingRecord& plant
         harvester.Cargo += 1;
         if (PlayerRecord* owner = FindPlayer(world, harvester.Owner)) {
             const int64_t pay = kPayPerLoad + int64_t{kResearchBonus} * owner->Research734;
-            AddMoney(owner->Money, pay);
-            AddMoney(owner->Harvested, pay);
+            // Money and counters read from maps and saves may stand anywhere in their range.
+            rt::AddSaturated(owner->Money, pay);
+            rt::AddSaturated(owner->Harvested, pay);
         }
         plant.ItemTimeLeft = kPlantSmoke;
         ReleaseUnit(harvester);

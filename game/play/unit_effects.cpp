@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/play/add_records.h"
+#include "game/play/effect_kinds.h"
 #include "game/play/item_ids.h"
 #include "game/play/positional_sound.h"
 #include "runtime/core/numbers.h"
@@ -10,10 +11,6 @@
 namespace play {
 namespace {
 
-constexpr int32_t kDebris = 19;
-constexpr int32_t kBlood = 20;
-constexpr int32_t kFire = 21;
-constexpr int32_t kSmoke = 22;
 constexpr int32_t kTrackOffset = 50;  // a unit's print is its picture number + 50
 constexpr int32_t kSoundLifeState = 3;
 constexpr int32_t kExplosion = 1200;  // and 1201
@@ -53,7 +50,7 @@ void AddDyingFire(World& world, const UnitRecord& unit, const EffectFrame& f) {
     const auto speed = static_cast<float>(rt::Random(100));
     const auto direction = static_cast<float>(rt::Random(359));
     const auto alpha = static_cast<float>(200 + rt::Random(50));
-    AddEffect(world, kFire, size, x, y, speed, direction, alpha);
+    AddEffect(world, kFireEffect, size, x, y, speed, direction, alpha);
 }
 
 void AddBurningFire(World& world, const UnitRecord& unit, const EffectFrame& f) {
@@ -61,7 +58,7 @@ void AddBurningFire(World& world, const UnitRecord& unit, const EffectFrame& f) 
     const auto speed = static_cast<float>(rt::Random(50));
     const auto direction = static_cast<float>(rt::Random(359));
     const auto alpha = static_cast<float>(200 + rt::Random(50));
-    AddEffect(world, kFire, size, static_cast<float>(f.Px), static_cast<float>(f.Py), speed, direction,
+    AddEffect(world, kFireEffect, size, static_cast<float>(f.Px), static_cast<float>(f.Py), speed, direction,
               alpha);
 }
 
@@ -73,7 +70,7 @@ void AddRemains(World& world, const UnitRecord& unit, const EffectFrame& f, bool
     const auto y = static_cast<float>(Spread(f.Py, f.S(unit.Height / 2), f.S(unit.Height)));
     const auto direction = static_cast<float>(rt::Random(359));
     const auto alpha = static_cast<float>(200 + rt::Random(50));
-    AddEffect(world, infantry ? kBlood : kDebris, size, x, y, 0, direction, alpha);
+    AddEffect(world, infantry ? kBloodEffect : kDebrisEffect, size, x, y, 0, direction, alpha);
 }
 
 void AddSmoke(World& world, const UnitRecord& unit, const EffectFrame& f) {
@@ -82,7 +79,7 @@ void AddSmoke(World& world, const UnitRecord& unit, const EffectFrame& f) {
     const auto speed = static_cast<float>(rt::Random(10));
     const auto direction = static_cast<float>(rt::Random(359));
     const auto alpha = static_cast<float>(50 + rt::Random(100));
-    AddEffect(world, kSmoke, 1, x, y, speed, direction, alpha);
+    AddEffect(world, kSmokeEffect, 1, x, y, speed, direction, alpha);
 }
 
 void AddTrackPrint(game::Game& game, const UnitRecord& unit) {

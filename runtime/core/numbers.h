@@ -16,6 +16,14 @@ constexpr int32_t Half(int32_t v) {
 }
 // A float to i32 conversion that truncates toward zero, guarded like Round.
 int32_t Truncate(double v);
+// A whole number clamped into the i32 range: sums of values from files and peers are taken in 64 bits.
+constexpr int32_t Saturate(int64_t v) {
+    return static_cast<int32_t>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
+// counter += amount, staying within the i32 range.
+constexpr void AddSaturated(int32_t& counter, int64_t amount) {
+    counter = Saturate(int64_t{counter} + amount);
+}
 
 // Degrees in, single precision out, computed in double like the original's helpers.
 float SinDeg(double degrees);

@@ -79,6 +79,28 @@ int32_t NormalizeByLoop(int64_t a) {
     return static_cast<int32_t>(a);
 }
 
+TEST(Saturate, SumsStayWithinTheI32Range) {
+    struct Case {
+        int32_t counter;
+        int64_t amount;
+        int32_t sum;
+    };
+    const Case cases[] = {
+        {5, 7, 12},
+        {INT32_MAX, 1, INT32_MAX},
+        {INT32_MAX - 1, 1, INT32_MAX},
+        {INT32_MIN, -1, INT32_MIN},
+        {0, int64_t{INT32_MAX} * 4, INT32_MAX},
+        {0, int64_t{INT32_MIN} * 4, INT32_MIN},
+        {INT32_MIN, int64_t{INT32_MAX} + 1, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t counter = c.counter;
+        rt::AddSaturated(counter, c.amount);
+        EXPECT_EQ(counter, c.sum) << c.counter << " + " << c.amount;
+    }
+}
+
 TEST(NormalizeAngle, AgreesWithTheLoopForm) {
     EXPECT_EQ(rt::NormalizeAngle(-1), 359);
     EXPECT_EQ(rt::NormalizeAngle(720), 0);
