@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/play/pathfinding.h"
-#include "game/play/tests/path_test_maps.h"
-#include "game/play/tests/reference_path_search.h"
+#include "game/play/rules/units/pathfinding.h"
+#include "game/play/rules/units/tests/path_test_maps.h"
+#include "game/play/rules/units/tests/reference_path_search.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "game/play/world.h"
+#include "game/play/world/world.h"
 
 namespace bench {
 

@@ -5,10 +5,11 @@
 #include <random>
 
 #include "bench/unit_orders.h"
-#include "game/game.h"
-#include "game/play/add_records.h"
-#include "game/play/passability.h"
-#include "game/play/unit_pass.h"
+#include "game/play/rules/ground/passability.h"
+#include "game/play/rules/unit_pass/unit_pass.h"
+#include "game/play/view/rule_feedback.h"
+#include "game/play/world/add_records.h"
+#include "game/session/session.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ void BuildWalls(play::World& world) {
 }
 
 void BM_UnitPass(benchmark::State& state) {
-    game::Game game;
+    game::Session game;
     game.Settings.GameSpeed = 4;
     play::World& world = *game.World;
+    play::SessionFeedback feedback(game);
     world.MapWidth = kMapSize;
     world.MapHeight = kMapSize;
     world.LocalPlayer = 1;
@@ -59,7 +61,7 @@ void BM_UnitPass(benchmark::State& state) {
             state.ResumeTiming();
         }
         world.GameTime += 4;
-        play::UpdateUnits(game);
+        play::UpdateUnits(world, play::RuleContextOf(game), feedback);
     }
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -21,7 +21,7 @@ IMAGE_SEEDS_PER_TARGET = 200
 
 def save_game_seeds():
     """The committed save files, and cuts of each: in the first count, through the grids, inside the last line."""
-    folder = os.path.join(SOURCE, "game/play/tests/data/saves")
+    folder = os.path.join(SOURCE, "game/play/save/tests/data/saves")
     seeds = {}
     for name in sorted(n for n in os.listdir(folder) if n.endswith(".sav")):
         with open(os.path.join(folder, name), "rb") as f:
@@ -82,7 +82,7 @@ def bmp_seeds():
 
 
 def configuration_seeds():
-    with open(os.path.join(SOURCE, "game/shell/tests/data/Konfigurationen.ini"), "rb") as f:
+    with open(os.path.join(SOURCE, "game/shell/config/tests/data/Konfigurationen.ini"), "rb") as f:
         default = f.read()
     edited = (
         b"[ steuerung ]\nmaus=40\nScroll   =   8   \n;Maus = 5\n[ Spiel ]\nKF = -2147483649\n"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/mapfile/map_checks.h"
-#include "editor/mapfile/map_file.h"
 #include "fuzz/fuzz_check.h"
+#include "mapfile/map_checks.h"
+#include "mapfile/map_file.h"
 
 namespace {
 

@@ -15,17 +15,17 @@
 #include <string>
 #include <string_view>
 
-#include "editor/mapfile/map_file.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/saved_world_checks.h"
 #include "fuzz/temp_input.h"
-#include "game/game.h"
-#include "game/play/map_limits.h"
-#include "game/play/map_loader.h"
-#include "game/play/save_game.h"
-#include "game/play/terrain_kinds.h"
-#include "game/shell/definition_tables.h"
-#include "game/shell/graphics_catalogue.h"
+#include "game/assets/graphics_catalogue.h"
+#include "game/common/definition_tables.h"
+#include "game/play/load/map_loader.h"
+#include "game/play/save/save_game.h"
+#include "game/play/world/map_limits.h"
+#include "game/play/world/terrain_kinds.h"
+#include "game/state/game.h"
+#include "mapfile/map_file.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/paths.h"
@@ -95,14 +95,14 @@ struct Setup {
         // The shadows of the hour follow from the settings alone: decoding them for every input would
         // cost most of the time.
         Game.Settings.Effekt_Schatten = 0;
-        Game.Tables = shell::ReadTables();
+        Game.Tables = game::ReadTables();
         Check(!Game.Tables.Units.empty() && !Game.Tables.Buildings.empty(),
               "the image's tables are read: build the image first (scripts/build.sh)");
         // Buildings take their footprints from the picture sizes; the pictures themselves are let go.
         rt::RecordingScreen pictures;
         game::Game start;
         start.Screen = &pictures;
-        shell::LoadAllGraphics(start);
+        game::LoadAllGraphics(start);
         Sizes = start.World->PictureSizes;
     }
 };

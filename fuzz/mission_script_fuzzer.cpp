@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "game/play/add_records.h"
-#include "game/play/mission_lines.h"
-#include "game/play/mission_script.h"
+#include "game/play/rules/mission/mission_script.h"
+#include "game/play/save/mission_lines.h"
+#include "game/play/world/add_records.h"
 
 namespace {
 

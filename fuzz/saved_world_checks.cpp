@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "game/play/grid.h"
-#include "game/play/path_code.h"
-#include "game/shell/definition_tables.h"
+#include "game/common/definition_tables.h"
+#include "game/play/world/grid.h"
+#include "game/play/world/path_code.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/record_list.h"
 
@@ -21,7 +21,7 @@ using play::kGridSize;
 using MissionLineArray = decltype(play::World::MissionLines);
 
 bool IsItemId(double id) {
-    return id >= 0 && id < shell::kItemTableSize;
+    return id >= 0 && id < game::kItemTableSize;
 }
 
 bool IsOneLine(std::string_view text) {

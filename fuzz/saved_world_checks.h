@@ -1,9 +1,9 @@
-// What the fuzz targets ask of a world that a reader made (a save game, a map), stated apart from the readers'
-// own checks.
+// What the fuzz targets ask of a world that a reader made (a save game, a map), stated apart from the
+// readers' own checks.
 #pragma once
 
-#include "game/play/save_game.h"
-#include "game/play/world.h"
+#include "game/play/save/save_game.h"
+#include "game/play/world/world.h"
 
 namespace fuzz {
 

@@ -2,12 +2,12 @@
 // ends.
 #include <memory>
 
-#include "game/game.h"
-#include "game/shell/autostart.h"
-#include "game/shell/front_end_loop.h"
-#include "game/shell/intro_and_story.h"
-#include "game/shell/layers.h"
-#include "game/shell/startup.h"
+#include "game/shell/front_end/front_end_loop.h"
+#include "game/shell/startup/autostart.h"
+#include "game/shell/startup/intro_and_story.h"
+#include "game/shell/startup/layers.h"
+#include "game/shell/startup/startup.h"
+#include "game/state/game.h"
 
 int main() {
     auto game = std::make_unique<game::Game>();

@@ -9,13 +9,13 @@
 
 #include "bench/image_copy.h"
 #include "bench/unit_orders.h"
-#include "editor/mapfile/map_file.h"
-#include "game/game.h"
-#include "game/play/frame_body.h"
-#include "game/play/loop_head.h"
-#include "game/play/map_loader.h"
-#include "game/shell/layers.h"
-#include "game/shell/startup.h"
+#include "game/play/load/map_loader.h"
+#include "game/play/loop/frame_body.h"
+#include "game/play/loop/loop_head.h"
+#include "game/shell/startup/layers.h"
+#include "game/shell/startup/startup.h"
+#include "game/state/game.h"
+#include "mapfile/map_file.h"
 #include "runtime/core/harness.h"
 
 namespace {

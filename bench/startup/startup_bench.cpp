@@ -7,10 +7,10 @@
 #include <string>
 
 #include "bench/image_copy.h"
-#include "game/game.h"
-#include "game/shell/display_setup.h"
-#include "game/shell/graphics_catalogue.h"
-#include "game/shell/sound_catalogue.h"
+#include "game/assets/graphics_catalogue.h"
+#include "game/assets/sound_catalogue.h"
+#include "game/shell/startup/display_setup.h"
+#include "game/state/game.h"
 #include "runtime/core/harness.h"
 #include "runtime/core/process.h"
 #include "runtime/media/mixer_sound.h"
@@ -46,7 +46,7 @@ void BM_LoadAllGraphics(benchmark::State& state) {
         game::Game game;
         game.Display = shell::DisplayForResolution(3);
         game.Screen = &screen;
-        shell::LoadAllGraphics(game);
+        game::LoadAllGraphics(game);
     }
 }
 BENCHMARK(BM_LoadAllGraphics)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -64,7 +64,7 @@ void BM_LoadAllSounds(benchmark::State& state) {
         game::Game game;
         game.Screen = &screen;
         game.Sound = sound.get();
-        shell::LoadAllSounds(game);
+        game::LoadAllSounds(game);
     }
 }
 BENCHMARK(BM_LoadAllSounds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);

@@ -5,7 +5,7 @@
 
 #include "editor/core/map_io.h"
 #include "editor/core/map_view_state.h"
-#include "editor/mapfile/map_checks.h"
+#include "mapfile/map_checks.h"
 #include "runtime/core/files.h"
 #include "runtime/core/image.h"
 #include "runtime/core/message_box.h"

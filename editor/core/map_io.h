@@ -5,7 +5,7 @@
 
 #include "editor/core/editor_map.h"
 #include "editor/core/type_list.h"
-#include "editor/mapfile/map_file.h"
+#include "mapfile/map_file.h"
 
 namespace editor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/mapfile/map_file.h"
+#include "mapfile/map_file.h"
 #include "runtime/core/numbers.h"
 
 namespace editor {

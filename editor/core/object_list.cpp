@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "editor/mapfile/map_file.h"
+#include "mapfile/map_file.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/numbers.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/mapfile/map_file.h"
+#include "mapfile/map_file.h"
 #include "runtime/core/image.h"
 #include "tests/startup/installed_game.h"
 

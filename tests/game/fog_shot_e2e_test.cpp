@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/play/grid.h"
+#include "game/play/world/grid.h"
 #include "runtime/core/image.h"
 #include "runtime/core/numbers.h"
 #include "tests/game/game_runs.h"

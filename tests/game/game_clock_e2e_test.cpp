@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/save_game.h"
+#include "game/play/save/save_game.h"
 #include "runtime/core/paths.h"
 #include "tests/game/game_runs.h"
 

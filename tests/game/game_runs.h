@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/mapfile/map_file.h"
-#include "game/play/save_game.h"
+#include "game/play/save/save_game.h"
+#include "mapfile/map_file.h"
 #include "runtime/core/image.h"
 #include "tests/startup/installed_game.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/terrain_kinds.h"
+#include "game/play/world/terrain_kinds.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/numbers.h"
 #include "tests/game/game_runs.h"

@@ -8,8 +8,8 @@
 #include <regex>
 #include <string>
 
-#include "game/shell/configuration.h"
-#include "game/shell/display_setup.h"
+#include "game/shell/config/configuration.h"
+#include "game/shell/startup/display_setup.h"
 #include "runtime/core/files.h"
 #include "tests/hostile/hostile_files.h"
 #include "tests/startup/menu_script.h"
@@ -17,7 +17,7 @@
 namespace hostile_e2e {
 namespace {
 
-using shell::Settings;
+using game::Settings;
 
 std::string DefaultBytes() {
     return shell::ConfigurationBytes(Settings{});

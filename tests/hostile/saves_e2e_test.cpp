@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
-#include "game/play/save_game.h"
-#include "game/play/tests/save_test_bytes.h"
-#include "game/play/tests/save_test_worlds.h"
+#include "game/play/save/save_game.h"
+#include "game/testing/save_test_bytes.h"
+#include "game/testing/save_test_worlds.h"
 #include "tests/game/game_runs.h"
 #include "tests/hostile/hostile_files.h"
 #include "tests/startup/menu_script.h"

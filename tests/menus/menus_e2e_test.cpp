@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/shell/configuration.h"
+#include "game/shell/config/configuration.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/tests/temp_folder.h"
 #include "tests/startup/installed_game.h"
@@ -45,7 +45,7 @@ bool Has(const std::string& text, const std::string& part) {
 // The configuration a program without a file writes back.
 std::string DefaultConfiguration() {
     rt::testing::TempProgramFolder folder;
-    shell::Settings settings = shell::LoadConfiguration();
+    game::Settings settings = shell::LoadConfiguration();
     EXPECT_TRUE(shell::SaveConfiguration(settings));
     return folder.Read("Konfigurationen.ini");
 }

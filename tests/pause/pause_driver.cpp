@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "game/game.h"
-#include "game/play/map_loader.h"
-#include "game/shell/after_game.h"
-#include "game/shell/end_program.h"
-#include "game/shell/front_end_loop.h"
-#include "game/shell/layers.h"
-#include "game/shell/startup.h"
+#include "game/assets/end_program.h"
+#include "game/play/loop/map_start.h"
+#include "game/shell/front_end/front_end_loop.h"
+#include "game/shell/menu/after_game.h"
+#include "game/shell/startup/layers.h"
+#include "game/shell/startup/startup.h"
+#include "game/state/game.h"
 #include "runtime/core/harness.h"
 
 namespace {
@@ -53,10 +53,10 @@ int main() {
     auto game = std::make_unique<game::Game>();
     shell::StartUp(*game, shell::SdlLayers());
     const int32_t map = game->Settings.SpielKarte;
-    if (map < 1 || map > game->MapLists.SkirmishMapCount) shell::EndProgram(*game, shell::kExitFailed);
+    if (map < 1 || map > game->MapLists.SkirmishMapCount) game::EndProgram(*game, game::kExitFailed);
     game->World->LocalPlayer = 1;
     if (!play::StartNewGame(*game, game->MapLists.MapNames[static_cast<size_t>(map)]))
-        shell::EndProgram(*game, shell::kExitFailed);
+        game::EndProgram(*game, game::kExitFailed);
     shell::ApplyAfterGameRule(*game);
     shell::PrepareFrontEnd(*game);
     ShownScreen shown;

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/play/save_game.h"
-#include "game/play/tests/save_test_worlds.h"
+#include "game/play/save/save_game.h"
+#include "game/testing/save_test_worlds.h"
 #include "runtime/core/numbers.h"
 #include "tests/startup/installed_game.h"
 #include "tests/startup/menu_script.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/mapfile/map_file.h"
+#include "mapfile/map_file.h"
 
 namespace mapmaker {
 

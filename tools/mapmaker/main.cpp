@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/mapfile/map_file.h"
+#include "mapfile/map_file.h"
 #include "tools/mapmaker/map_survey.h"
 #include "tools/mapmaker/shipped_maps.h"
 

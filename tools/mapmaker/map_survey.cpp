@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "editor/mapfile/map_checks.h"
+#include "mapfile/map_checks.h"
 #include "runtime/core/decimal.h"
 #include "tools/mapmaker/ground_painter.h"
 #include "tools/mapmaker/map_builder.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/mapfile/map_file.h"
+#include "mapfile/map_file.h"
 
 namespace mapmaker {
 

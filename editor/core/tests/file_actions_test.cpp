@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/core/object_list.h"
-#include "editor/mapfile/map_file.h"
+#include "mapfile/map_file.h"
 #include "runtime/core/files.h"
 #include "runtime/core/harness.h"
 #include "runtime/core/image.h"

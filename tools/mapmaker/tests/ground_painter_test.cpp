@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "editor/mapfile/map_checks.h"
+#include "mapfile/map_checks.h"
 #include "tools/mapmaker/map_builder.h"
 #include "tools/mapmaker/map_survey.h"
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "editor/mapfile/map_checks.h"
+#include "mapfile/map_checks.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"

@@ -1,0 +1,13 @@
+// Every picture of the game under its fixed number, and the shadows of the hour.
+#pragma once
+
+#include "game/session/session.h"
+
+namespace game {
+
+// Loads the catalogue behind the loading screen (5 to 73 percent) and fills the map lists.
+void LoadAllGraphics(game::Session& game);
+// Reloads the building and decoration shadows for the world's Hour (5 to 18) and sizes their 3D sprites.
+void LoadShadowsForHour(game::Session& game);
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// What the keyboard and mouse logic keeps between frames: the frame's poll, the keys' release marks and
+// repeat count, the text entry and the click state of both buttons. The menus and the game share it.
+#pragma once
+
+#include "game/input/input_snapshot.h"
+#include "game/input/key_hit.h"
+#include "game/input/mouse_clicks.h"
+#include "game/input/text_input.h"
+
+namespace game {
+
+struct InputState {
+    InputSnapshot Snapshot;
+    KeyboardState Keyboard;
+    TextEntryState TextEntry;
+    MouseClicks Clicks;
+};
+
+}  // namespace game

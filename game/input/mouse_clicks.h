@@ -1,0 +1,24 @@
+// Clicks and double clicks from the mouse buttons polled once per frame.
+#pragma once
+
+#include <cstdint>
+
+#include "game/input/input_snapshot.h"
+
+namespace game {
+
+struct MouseClicks {
+    int32_t LeftHeldFrames = 0;  // consecutive calls with the button down
+    int32_t RightHeldFrames = 0;
+    int32_t LeftClickCode = 0;  // 0 none, 1 click, 2 double click
+    int32_t RightClickCode = 0;
+    int32_t LeftClickWindow = 0;  // calls left in which a further click counts as a double click
+    int32_t RightClickWindow = 0;
+};
+
+// Once per frame. 0 nothing; 10 the left button went down in this call, 11 held, 12 click, 14 double
+// click; 20, 21, 22, 24 the same for the right button. Where several hold, the later of 10, 20, 11, 21,
+// 12, 22, 14, 24 wins.
+int32_t MouseClickState(MouseClicks& clicks, const InputSnapshot& input);
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/play/rules/unit_pass/unit_pass.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "game/play/rules/combat/targeting.h"
+#include "game/play/rules/harvest/harvesting.h"
+#include "game/play/rules/unit_pass/neighbour_pass.h"
+#include "game/play/rules/unit_pass/steering.h"
+#include "game/play/rules/units/order_markers.h"
+#include "game/play/rules/units/pathfinding.h"
+#include "game/play/rules/units/steered_units.h"
+#include "game/play/rules/units/unit_motion.h"
+#include "game/play/rules/units/unit_removal.h"
+#include "game/play/world/item_ids.h"
+#include "game/play/world/life_state.h"
+#include "runtime/core/numbers.h"
+
+namespace play {
+namespace {
+
+// The units of this frame's pass in list order, kept from frame to frame to allocate nothing.
+std::vector<UnitRecord*>& PassOrder() {
+    thread_local std::vector<UnitRecord*> order;
+    return order;
+}
+
+// The steps that only the machine steering the unit runs.
+void SteerHere(World& world, const RuleContext& context, Feedback& feedback,
+               std::span<UnitRecord* const> order, UnitRecord& unit) {
+    // One frame in six on average; the number is drawn only for units with a target.
+    if (unit.TargetId > 0 && rt::Random(5) == 1) PursueTarget(world, feedback, unit);
+    // A tower without a target stays on its cell.
+    if (IsTowerType(unit.Type) && unit.TargetId < 1) {
+        unit.DestX = unit.X;
+        unit.DestY = unit.Y;
+    }
+    feedback.Speak(PlanPath(world, unit, context.Settings.F9_Wegsuche));
+    SteerUnit(world, context, feedback, unit);
+    // Whether it fired or not: a unit that missed its frame waits a whole cycle.
+    if (unit.ReloadTimer >= unit.ReloadTime) unit.ReloadTimer = 0;
+    TargetScan scan{.Best = 1000000, .Candidate = rt::Round(unit.TargetId)};
+    RunNeighbourPass(world, order, unit, scan);
+    ChooseTarget(world, unit, scan);
+    SeekWork(world, unit);
+}
+
+}  // namespace
+
+void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback) {
+    BeginPathFrame(world);
+    // Nothing in the pass adds units, and it removes only the unit it stands on, so the order and the
+    // walk go in step.
+    std::vector<UnitRecord*>& order = PassOrder();
+    order.clear();
+    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) order.push_back(&world.Units.Current());
+
+    size_t k = 0;
+    for (bool ok = world.Units.First(); ok; ok = world.Units.Next(), ++k) {
+        UnitRecord& unit = world.Units.Current();
+        if (!AppearWhenDue(unit.LifeState, world.GameTime)) continue;
+        AddOrderMarkers(world, unit);
+        AdvanceDying(unit.LifeState);
+        IntegrateMotion(unit, context.Settings.GameSpeed);
+        if (IsSteeredHere(world, unit)) SteerHere(world, context, feedback, order, unit);
+        if (IsFinishedDying(unit.LifeState)) {
+            order[k] = nullptr;
+            RemoveDeadUnit(world, context.View, feedback);
+        }
+    }
+}
+
+}  // namespace play

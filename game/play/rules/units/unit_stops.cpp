@@ -1,0 +1,20 @@
+#include "game/play/rules/units/unit_stops.h"
+
+namespace play {
+
+void ReleaseUnit(UnitRecord& unit) {
+    unit.Path.clear();
+    unit.DestX = unit.X;
+    unit.DestY = unit.Y;
+    unit.WaypointX = unit.X;
+    unit.WaypointY = unit.Y;
+    unit.TargetId = -1;
+    unit.PlayerOrder = -1;
+}
+
+void HaltUnit(UnitRecord& unit) {
+    ReleaseUnit(unit);
+    unit.TurnVelocity = 0;
+}
+
+}  // namespace play

@@ -1,0 +1,13 @@
+// The two stop operations on a unit.
+#pragma once
+
+#include "game/play/world/records.h"
+
+namespace play {
+
+// Drops path, destination and target: the unit stays where it is and is free for new orders.
+void ReleaseUnit(UnitRecord& unit);
+// ReleaseUnit, and the unit stops turning.
+void HaltUnit(UnitRecord& unit);
+
+}  // namespace play

@@ -1,0 +1,28 @@
+// A building on the map view: its picture at half size, a radar centre's dish, its selection marks and bars,
+// and a selected factory's rally marker.
+#pragma once
+
+#include <cstdint>
+
+#include "game/session/session.h"
+
+namespace play {
+
+inline constexpr int32_t kSolarCell = 1100;
+inline constexpr int32_t kRadarCentre = 1410;
+
+constexpr bool IsFactoryType(int32_t type) {
+    return type >= 1200 && type <= 1260;
+}
+
+constexpr bool IsComplete(const BuildingRecord& building) {
+    return building.Progress == building.ProgressTotal;
+}
+
+// Drawn when the top-left corner is near the view and its cell is seen now, translucent (alpha 100) while
+// under construction. Under the cursor (Selection 1) or selected (2): the corners, the health bar above the
+// picture (lost part first) and the construction bar below it, at alpha Selection x 125. A selected factory
+// shows its rally marker wherever the building itself is.
+void DrawBuilding(game::Session& game, const BuildingRecord& building);
+
+}  // namespace play

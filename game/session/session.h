@@ -1,0 +1,49 @@
+// What a running game reaches beyond its rules: the configuration and the tables, the world, the view onto
+// it, the input, the loop's counters and the layers it draws, plays and reads through. The menus' own state
+// lives in Game, which is a Session with the front end added.
+#pragma once
+
+#include <memory>
+
+#include "game/common/definition_tables.h"
+#include "game/common/frame_timer.h"
+#include "game/common/map_lists.h"
+#include "game/common/settings.h"
+#include "game/input/input_state.h"
+#include "game/play/world/world.h"
+#include "game/session/build_choice.h"
+#include "game/session/cursor.h"
+#include "game/session/display.h"
+#include "game/session/fonts.h"
+#include "game/session/loop_state.h"
+#include "game/session/map_drawing.h"
+#include "game/session/program.h"
+#include "runtime/media/input.h"
+#include "runtime/media/screen.h"
+#include "runtime/media/sound.h"
+
+namespace game {
+
+struct Session {
+    game::Settings Settings;
+    game::Tables Tables;
+    std::unique_ptr<play::World> World = std::make_unique<play::World>();
+    game::Display Display;
+    game::Camera Camera;
+    game::MapLists MapLists;
+    game::Fonts Fonts;
+    game::InputState InputState;  // keys, text entry and clicks of the menus and the game
+    game::BuildChoice BuildChoice;
+    game::FrameTimer FrameTimer;
+    game::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram
+    game::Cursor Cursor;
+    game::LoopState Loop;
+    game::MapDrawing MapDrawing;
+
+    // The layers of Program in the running game; the recording ones in tests.
+    rt::Screen* Screen = nullptr;
+    rt::SoundSystem* Sound = nullptr;
+    rt::Input* Input = nullptr;
+};
+
+}  // namespace game
