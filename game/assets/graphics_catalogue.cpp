@@ -8,6 +8,7 @@
 #include "game/assets/end_program.h"
 #include "game/assets/globe_slices.h"
 #include "game/assets/loading_screen.h"
+#include "game/assets/pictures.h"
 #include "game/assets/textures.h"
 #include "runtime/core/files.h"
 #include "runtime/core/numbers.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr rt::Rgb kBlack{0, 0, 0};
 constexpr rt::Rgb kLightSpotKey{1, 2, 3};
-constexpr int32_t kGlyphStrip = 7771;
-constexpr int32_t kGroupDigits = 7773;
-constexpr int32_t kSun = 7001;
-constexpr int32_t kGlobeTexture = 3999;
-constexpr int32_t kLightSpot = 4999;
 constexpr const char* kSliceFile = "BMP\\BMP.bmp";
 
 struct PictureFile {
@@ -241,7 +237,7 @@ void LoadGlyphStrip(game::Session& game) {
     const int32_t width = game.Display.ScreenWidth;
     for (int32_t w : {1280, 1152, 1024, 800, 640})
         if (w == width)
-            LoadUntested(*game.Screen, kGlyphStrip, Numbered("BMP\\Zeichensatz", w, "-.bmp"), false);
+            LoadUntested(*game.Screen, game::kGlyphStrip, Numbered("BMP\\Zeichensatz", w, "-.bmp"), false);
 }
 
 // The first drawn sizes at the start-up zoom: terrain tiles overlap by a pixel, edges and decorations fit
@@ -262,7 +258,7 @@ void LoadGlobeSlices(game::Session& game) {
     for (int32_t c = 0; c < kGlobeColumns; ++c) {
         DrawLoadingScreen(game, 55 + c / 2);
         for (int32_t r = 0; r < kGlobeRows; ++r) {
-            rt::Image slice = CutGlobeSlice(*screen.PictureImage(kGlobeTexture), r, c);
+            rt::Image slice = CutGlobeSlice(*screen.PictureImage(game::kGlobeTexture), r, c);
             const int32_t n = GlobeSliceNumber(r, c);
             if (r == kGlobeRows - 1 && c == kGlobeColumns - 1) last = slice;
             if (!screen.CreatePicture(n, slice.width, slice.height)) continue;
@@ -286,7 +282,7 @@ void LoadAllGraphics(game::Session& game) {
     screen.SetFiltering(true);
     screen.SetTransparentColour(kBlack);
     LoadGlyphStrip(game);
-    LoadUntested(screen, kGroupDigits, "BMP\\Gruppe.bmp", false);
+    LoadUntested(screen, game::kGroupDigits, "BMP\\Gruppe.bmp", false);
     game.MapLists = ListMaps();
 
     DrawLoadingScreen(game, 5);
@@ -313,16 +309,16 @@ void LoadAllGraphics(game::Session& game) {
 
     SetFirstSpriteSizes(screen, game.Display.ZoomScale);
     // The sun and the globe texture are not loaded with LoadTexture: without them the program ends silently.
-    screen.LoadPictureFile(kSun, "BMP\\Sonne.jpg");
-    if (!screen.CreateSprite3D(kSun)) EndProgram(game, kExitFailed);
+    screen.LoadPictureFile(game::kSun, "BMP\\Sonne.jpg");
+    if (!screen.CreateSprite3D(game::kSun)) EndProgram(game, kExitFailed);
     screen.SetFiltering(true);
     DrawLoadingScreen(game, 55);
-    if (!screen.LoadPictureFile(kGlobeTexture, "BMP\\text9.jpg")) EndProgram(game, kExitFailed);
+    if (!screen.LoadPictureFile(game::kGlobeTexture, "BMP\\text9.jpg")) EndProgram(game, kExitFailed);
     LoadGlobeSlices(game);
 
     screen.ClearScreen(kBlack);
-    LoadUntested(screen, kLightSpot, "BMP\\Licht.jpg", true);
-    screen.SetPictureKey(kLightSpot, kLightSpotKey);
+    LoadUntested(screen, game::kLightSpot, "BMP\\Licht.jpg", true);
+    screen.SetPictureKey(game::kLightSpot, kLightSpotKey);
     for (int32_t n = 0; n < play::PictureSizeTable::kCount; ++n) RecordPictureSizes(game, n);
 }
 

@@ -5,6 +5,10 @@
 
 namespace game {
 
+// The hours that have shadow pictures of their own.
+inline constexpr int32_t kFirstShadowHour = 5;
+inline constexpr int32_t kLastShadowHour = 18;
+
 // Loads the catalogue behind the loading screen (5 to 73 percent) and fills the map lists.
 void LoadAllGraphics(game::Session& game);
 // Reloads the building and decoration shadows for the world's Hour (5 to 18) and sizes their 3D sprites.

@@ -1,14 +1,12 @@
 #include "game/assets/loading_screen.h"
 
+#include "game/assets/pictures.h"
 #include "game/assets/textures.h"
 #include "runtime/core/numbers.h"
 
 namespace game {
 namespace {
 
-constexpr int32_t kLogo = 7002;
-constexpr int32_t kBarEmpty = 7014;
-constexpr int32_t kBarFilled = 7016;
 constexpr int32_t kBarAlpha = 128;
 
 // A bar part that has no width left (the filled one at 0 percent, the empty one at 100) is not drawn: a
@@ -31,14 +29,14 @@ void DrawLoadingScreen(game::Session& game, int32_t percent) {
 
     screen.ClearScreen({0, 0, 0});
     screen.Begin3DFrame();
-    DrawSprite3DZoomed(screen, kLogo, logoX, logoY, logoSize, logoSize, 255);
+    DrawSprite3DZoomed(screen, game::kLogo, logoX, logoY, logoSize, logoSize, 255);
     // The bar darkens and tints the logo under it.
     screen.SetBlendMode(rt::BlendMode::DestColorInvSrcAlpha);
-    DrawBarPart(screen, kBarFilled, barX + 2, barY, filled - 2, barHeight);
-    DrawBarPart(screen, kBarEmpty, barX + filled, barY, r(500) - filled - 2, barHeight);
+    DrawBarPart(screen, game::kBarFilled, barX + 2, barY, filled - 2, barHeight);
+    DrawBarPart(screen, game::kBarEmpty, barX + filled, barY, r(500) - filled - 2, barHeight);
     screen.End3DFrame();
     screen.Begin3DFrame();
-    DrawSprite3DZoomed(screen, kLogo, logoX, logoY, logoSize, logoSize, 64);
+    DrawSprite3DZoomed(screen, game::kLogo, logoX, logoY, logoSize, logoSize, 64);
     screen.End3DFrame();
     screen.Flip();
     screen.ClearScreen({0, 0, 0});

@@ -8,8 +8,6 @@
 
 namespace game {
 
-inline constexpr int32_t kF12 = 88;
-
 std::string ScreenshotName(int32_t number);
 // Draws the number.
 void SaveScreenshot(rt::Screen& screen);

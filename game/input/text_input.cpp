@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/input/keys.h"
+
 namespace game {
-namespace {
-
-constexpr int32_t kEscape = 1;
-constexpr int32_t kBackspace = 14;
-constexpr int32_t kReturn = 28;
-constexpr int32_t kLeftShift = 42;
-constexpr int32_t kRightShift = 54;
-constexpr int32_t kHome = 199;
-constexpr int32_t kLeft = 203;
-constexpr int32_t kRight = 205;
-constexpr int32_t kEnd = 207;
-constexpr int32_t kDelete = 211;
-
-}  // namespace
+namespace {}  // namespace
 
 void BeginTextInput(TextEntryState& entry, std::string_view text) {
     entry.EditBackup = text;

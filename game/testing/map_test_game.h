@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/assets/pictures.h"
 #include "game/common/definition_tables.h"
 #include "game/state/game.h"
 #include "mapfile/map_file.h"
@@ -70,13 +71,12 @@ inline void LinkImagePictures(const rt::testing::TempFolder& dir) {
 
 // The percentages the loading screen showed, one a flip, read back from the bar parts' drawn widths.
 inline std::vector<int32_t> LoadingPercents(const rt::RecordingScreen& screen) {
-    constexpr int32_t kBarEmpty = 7014, kBarFilled = 7016;
     std::vector<int32_t> percents;
     int32_t filled = -1, empty = -1;
     for (const rt::ScreenCall& c : screen.Calls()) {
         if (c.op == "SetSprite3DSize" && c.args.size() >= 2) {
-            if (c.args[0] == kBarFilled) filled = c.args[1];
-            if (c.args[0] == kBarEmpty) empty = c.args[1];
+            if (c.args[0] == game::kBarFilled) filled = c.args[1];
+            if (c.args[0] == game::kBarEmpty) empty = c.args[1];
         } else if (c.op == "Flip") {
             percents.push_back(filled >= 0 ? (filled + 2) / 5 : (498 - empty) / 5);
             filled = empty = -1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/assets/pictures.h"
 #include "game/testing/startup_support.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<Draw> Draws(const rt::RecordingScreen& screen) {
 }
 
 void GiveLoadingPictures(rt::Screen& screen) {
-    for (int32_t n : {kLogo, kEmpty, kFilled}) {
+    for (int32_t n : {game::kLogo, kEmpty, kFilled}) {
         screen.CreatePicture(n, 16, 16);
         screen.CreateSprite3D(n);
     }
@@ -61,11 +62,11 @@ TEST_P(LoadingScreenGeometry, LogoAndBarsInScreenPixels) {
     g.Screen.ClearCalls();
     game::DrawLoadingScreen(g.Game, c.percent);
 
-    std::vector<Draw> expected = {{kLogo, c.logo.x, c.logo.y, c.logo.w, c.logo.h, 255, kNormal}};
+    std::vector<Draw> expected = {{game::kLogo, c.logo.x, c.logo.y, c.logo.w, c.logo.h, 255, kNormal}};
     for (const auto& [n, r] : {std::pair{kFilled, c.filled}, std::pair{kEmpty, c.empty}})
         if (r.w > 0)
             for (int twice = 0; twice < 2; ++twice) expected.push_back({n, r.x, r.y, r.w, r.h, 128, kTint});
-    expected.push_back({kLogo, c.logo.x, c.logo.y, c.logo.w, c.logo.h, 64, kNormal});
+    expected.push_back({game::kLogo, c.logo.x, c.logo.y, c.logo.w, c.logo.h, 64, kNormal});
     EXPECT_EQ(Draws(g.Screen), expected);
 }
 

@@ -2,13 +2,12 @@
 
 #include <iterator>
 
+#include "game/assets/pictures.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
 
-constexpr int32_t kGlyphStrip = 7771;
-constexpr int32_t kTextBox = 9012;
 constexpr int32_t kBoxAlpha = 170;
 constexpr int32_t kFirstCode = 30;  // the strip's cell 0
 constexpr int32_t kLastCode = 149;
@@ -42,8 +41,9 @@ void DrawSpriteText(game::Session& game, std::string_view text, float x, float y
     const float ys = y * game.Display.ScreenScale;
     const float g = 12 * textScale;
     if (box == 1 && n > 0) {
-        screen.SetSprite3DSize(kTextBox, rt::Round(static_cast<float>(n + 1) * g), rt::Round(25 * textScale));
-        screen.DrawSprite3D(kTextBox, rt::Round(Aligned(xs + 6 * textScale, align, n, g)),
+        screen.SetSprite3DSize(game::kBlackSquare, rt::Round(static_cast<float>(n + 1) * g),
+                               rt::Round(25 * textScale));
+        screen.DrawSprite3D(game::kBlackSquare, rt::Round(Aligned(xs + 6 * textScale, align, n, g)),
                             rt::Round(ys - 3 * textScale), kBoxAlpha);
     }
     const int32_t top = rt::Round(ys);
@@ -54,7 +54,7 @@ void DrawSpriteText(game::Session& game, std::string_view text, float x, float y
         if (code < kFirstCode || code > kLastCode) continue;
         const int32_t k = code - kFirstCode;
         const float left = static_cast<float>(rt::Round(static_cast<float>(i) * g)) + xs;
-        screen.DrawPicturePart(kGlyphStrip, rt::Round(Aligned(left, align, n, g)), top,
+        screen.DrawPicturePart(game::kGlyphStrip, rt::Round(Aligned(left, align, n, g)), top,
                                {rt::Round(static_cast<float>(k) * g), 0, cellWidth, cellHeight},
                                rt::Transparency::ColourKey);
     }

@@ -1,5 +1,6 @@
 #include "game/play/loop/frame_body.h"
 
+#include "game/assets/pictures.h"
 #include "game/assets/textures.h"
 #include "game/play/loop/building_walk.h"
 #include "game/play/loop/frame_start.h"
@@ -20,7 +21,6 @@ namespace play {
 namespace {
 
 constexpr int32_t kWideScreen = 1280;
-constexpr int32_t kWideScreenBar = 9012;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void DrawWideScreenBar(game::Session& game) {
     if (game.Display.ScreenWidth != kWideScreen) return;
     rt::Screen& screen = *game.Screen;
     screen.Begin3DFrame();
-    game::DrawSprite3DZoomed(screen, kWideScreenBar, 0, 960, 1280, 64, 255);
+    game::DrawSprite3DZoomed(screen, game::kBlackSquare, 0, 960, 1280, 64, 255);
     screen.End3DFrame();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/input/key_hit.h"
+#include "game/input/keys.h"
 #include "game/play/loop/pending_calls.h"
 #include "game/play/rules/units/pathfinding.h"
 #include "runtime/core/clock.h"
@@ -10,11 +11,6 @@
 
 namespace play {
 namespace {
-
-constexpr int32_t kEscape = 1;
-constexpr int32_t kPageUp = 201;
-constexpr int32_t kPageDown = 209;
-constexpr int32_t kSpinStep = 5;
 
 void ReadKeyboard(game::Session& game) {
     game.Input->SetGameFrame(game.Loop.GameFrame);
@@ -33,19 +29,21 @@ void LeaveForThePauseMenu(game::Session& game) {
 bool StartFrame(game::Session& game) {
     game.Display.ZoomScale = game.Display.ScreenScale * game.Display.Zoom;
     game.World->OrderMarkers.Clear();
-    game.Loop.SpinAngle = rt::NormalizeAngle(int64_t{game.Loop.SpinAngle} + kSpinStep);
+    game.Loop.SpinAngle = rt::NormalizeAngle(int64_t{game.Loop.SpinAngle} + game::kSpinStep);
     ReadKeyboard(game);
 
     if (game.InputState.TextEntry.ChatOpen != 0) return true;
     game::KeyboardState& keys = game.InputState.Keyboard;
     const game::InputSnapshot& input = game.InputState.Snapshot;
-    if (game::KeyReleased(keys, input, kEscape)) {
+    if (game::KeyReleased(keys, input, game::kEscape)) {
         LeaveForThePauseMenu(game);
         return false;
     }
     float& speed = game.Settings.GameSpeed;
-    if (game::KeyReleased(keys, input, kPageUp)) speed = std::min(speed + 1, float{game::kMaxGameSpeed});
-    if (game::KeyReleased(keys, input, kPageDown)) speed = std::max(speed - 1, float{game::kMinGameSpeed});
+    if (game::KeyReleased(keys, input, game::kPageUp))
+        speed = std::min(speed + 1, float{game::kMaxGameSpeed});
+    if (game::KeyReleased(keys, input, game::kPageDown))
+        speed = std::max(speed - 1, float{game::kMinGameSpeed});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/assets/screenshot.h"
 #include "game/input/key_hit.h"
+#include "game/input/keys.h"
 #include "game/play/rules/fog/fog_update.h"
 #include "game/play/view/ground_drawing.h"
 #include "game/play/world/players.h"

@@ -10,8 +10,6 @@ namespace play {
 namespace {
 
 constexpr int32_t kLastFogPhase = 4;
-constexpr int32_t kFirstShadowHour = 5;
-constexpr int32_t kLastShadowHour = 18;
 constexpr int32_t kComputerTurnDraw = 20;  // a turn when Random(20) gives 1
 
 void AdvanceClocks(World& world, float gameSpeed) {
@@ -28,8 +26,8 @@ void FollowTheHour(game::Session& game) {
     world.Hour = rt::Floor(world.DayClock / 3600.0);
     const float hourStart = static_cast<float>(world.Hour * 3600);
     const auto clock = static_cast<float>(world.DayClock);
-    if (hourStart < clock && clock <= hourStart + settings.GameSpeed && world.Hour >= kFirstShadowHour &&
-        world.Hour <= kLastShadowHour)
+    if (hourStart < clock && clock <= hourStart + settings.GameSpeed &&
+        world.Hour >= game::kFirstShadowHour && world.Hour <= game::kLastShadowHour)
         game::LoadShadowsForHour(game);
 }
 

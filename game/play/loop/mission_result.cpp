@@ -25,7 +25,7 @@ void DrawResultText(game::Session& game, std::string_view text, const LayerColou
     const int32_t font = game.Fonts.MenuFont;
     const int32_t centre = rt::Half(game.Display.ScreenHeight);
     const int32_t left = centre - rt::Half(screen.TextWidth(font, text));
-    const int32_t angle = game.World->SpinAngle;
+    const int32_t angle = game.Loop.SpinAngle;
     for (size_t layer = 0; layer < 3; ++layer) {
         const int32_t radius = kLayerRadii[layer];
         screen.DrawText(font, left + rt::Round(radius * rt::CosDeg(angle)),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/assets/pictures.h"
 #include "game/play/rules/fog/fog_tests.h"
 #include "game/play/view/map_view.h"
 #include "game/play/view/order_overlay.h"
@@ -11,11 +12,6 @@
 namespace play {
 namespace {
 
-constexpr int32_t kRadarDish = 1412;
-constexpr int32_t kRallyMarker = 1503;
-constexpr int32_t kHealthLost = 9300;
-constexpr int32_t kHealthLeft = 9301;
-constexpr int32_t kConstructionLeft = 9302;
 constexpr int32_t kUnderConstructionAlpha = 100;
 
 // A solar cell's picture carries its upgrade; the variant comes with saves, so the sum is kept in range.
@@ -30,10 +26,11 @@ void DrawDish(game::Session& game, const BuildingRecord& b, int32_t alpha) {
     const game::MapDrawing& drawn = game.MapDrawing;
     const float zoomScale = game.Display.ZoomScale;
     const float offset = static_cast<float>(b.Width) / 4 * zoomScale;
-    screen.SetSprite3DSize(kRadarDish, rt::Round(static_cast<float>(b.Width / 4) * zoomScale),
+    screen.SetSprite3DSize(game::kRadarDish, rt::Round(static_cast<float>(b.Width / 4) * zoomScale),
                            rt::Round(static_cast<float>(b.Height / 4) * zoomScale));
-    screen.SetSprite3DRotation(kRadarDish, game.Loop.SpinAngle);
-    screen.DrawSprite3D(kRadarDish, rt::Round(drawn.DrawX + offset), rt::Round(drawn.DrawY + offset), alpha);
+    screen.SetSprite3DRotation(game::kRadarDish, game.Loop.SpinAngle);
+    screen.DrawSprite3D(game::kRadarDish, rt::Round(drawn.DrawX + offset), rt::Round(drawn.DrawY + offset),
+                        alpha);
 }
 
 // Health one bar thickness and a pixel above the picture, construction still to do a pixel below it.
@@ -45,10 +42,10 @@ void DrawBars(game::Session& game, const BuildingRecord& b, int32_t alpha) {
     const float barX = static_cast<float>(rt::Round(b.TileX * 32)) + game.Camera.CameraX;
     const float top = static_cast<float>(rt::Round(b.TileY * 32)) + game.Camera.CameraY;
     const float healthY = top - half / 6 - 1;
-    DrawBar(game, kHealthLost, static_cast<float>(halfWidth) * (1 - ratio), thickness, barX + half * ratio,
-            healthY, alpha);
-    DrawBar(game, kHealthLeft, static_cast<float>(halfWidth) * ratio, thickness, barX, healthY, alpha);
-    DrawBar(game, kConstructionLeft, static_cast<float>(halfWidth) * (1 - b.Progress / b.ProgressTotal),
+    DrawBar(game, game::kHealthLost, static_cast<float>(halfWidth) * (1 - ratio), thickness,
+            barX + half * ratio, healthY, alpha);
+    DrawBar(game, game::kHealthLeft, static_cast<float>(halfWidth) * ratio, thickness, barX, healthY, alpha);
+    DrawBar(game, game::kConstructionLeft, static_cast<float>(halfWidth) * (1 - b.Progress / b.ProgressTotal),
             thickness, barX, top + static_cast<float>(b.Height) / 2 + 1, alpha);
 }
 
@@ -78,7 +75,7 @@ void DrawBuilding(game::Session& game, const BuildingRecord& b) {
             DrawBars(game, b, marks);
         }
     }
-    if (IsFactoryType(b.Type) && b.Selection == 2) DrawMarker(game, kRallyMarker, b.RallyX, b.RallyY);
+    if (IsFactoryType(b.Type) && b.Selection == 2) DrawMarker(game, game::kRallyMarker, b.RallyX, b.RallyY);
 }
 
 }  // namespace play

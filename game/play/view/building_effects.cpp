@@ -5,12 +5,12 @@
 #include "game/play/world/add_records.h"
 #include "game/play/world/effect_kinds.h"
 #include "game/play/world/item_ids.h"
+#include "game/play/world/life_state.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
 
-constexpr int32_t kSoundLifeState = 3;
 constexpr int32_t kSmallExplosion = 1102;
 constexpr int32_t kLargeExplosion = 1103;
 constexpr int32_t kLargeWidth = 150;
@@ -86,7 +86,7 @@ void EmitBuildingDyingEffects(game::Session& game, const BuildingRecord& b) {
     const EffectFrame f = FrameOf(game, b);
     const float side = static_cast<float>(b.Width) / 64;
     Repeat(rt::Round(side * side * 10), [&] { AddDyingFire(world, b, f); });
-    if (game.Settings.Effekt_Sound == 1 && b.LifeState == kSoundLifeState)
+    if (game.Settings.Effekt_Sound == 1 && b.LifeState == kLifeHeard)
         PlayMapSound(game, b.Width < kLargeWidth ? kSmallExplosion : kLargeExplosion, f.Tx, f.Ty);
     if (game.Settings.Effekt_Blut == 1)
         Repeat(b.Width / 64 * kDebrisPerCell, [&] { AddDebris(world, b, f); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/assets/pictures.h"
 #include "game/play/rules/fog/fog_tests.h"
 #include "game/play/rules/view_window.h"
 #include "game/play/view/map_view.h"
@@ -55,10 +56,10 @@ void DrawFogEdges(game::Session& game) {
             // Far from the view neither edge is drawn; this spares the 6 x 6 test of most never-seen ground.
             if (!IsNearScreen(game.Display.ScreenHeight, sx, sy)) continue;
             if (BlockMask(block, [](int32_t cell) { return cell == -1; }) != 0)
-                DrawEdge(game, kFogEdges + notSeen, sx, sy);
+                DrawEdge(game, game::kFogEdges + notSeen, sx, sy);
             const int32_t neverSeen = BlockMask(block, [](int32_t cell) { return cell == 1; });
             if (neverSeen != 0 && IsExplored6x6(*game.World, game.Settings, x, y))
-                DrawEdge(game, kDarknessEdges + neverSeen, sx, sy);
+                DrawEdge(game, game::kDarknessEdges + neverSeen, sx, sy);
         }
     }
 }

@@ -5,12 +5,10 @@
 
 #include <cstdint>
 
+#include "game/assets/pictures.h"
 #include "game/session/session.h"
 
 namespace play {
-
-inline constexpr int32_t kDarknessEdges = 3900;  // + mask of the never-seen cells
-inline constexpr int32_t kFogEdges = 3950;       // + mask of the cells not seen now
 
 // Only with the fog of war on (F9_DUNKEL 1): for every block of cells (x, y) to (x + 1, y + 1), x from 0 to
 // MapWidth (outer) and y from 0 to MapHeight, the square between the four cells' centres gets, when it

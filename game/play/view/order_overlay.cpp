@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/assets/pictures.h"
 #include "game/assets/textures.h"
 #include "game/play/view/map_view.h"
 #include "game/play/world/path_code.h"
@@ -10,19 +11,16 @@
 namespace play {
 namespace {
 
-constexpr int32_t kBlockedSquare = 9009;   // red
-constexpr int32_t kFrontierSquare = 9010;  // yellow
-constexpr int32_t kReachedSquare = 9011;   // green
-constexpr int32_t kWaypointSquare = 9014;  // dark grey
+constexpr int32_t kReachedSquare = 9011;  // green
 constexpr int32_t kOverlayAlpha = 100;
 constexpr int32_t kMarkerAlpha = 150;
 
 int32_t SquareOf(int32_t pathState) {
     switch (pathState) {
         case -1:
-            return kBlockedSquare;
+            return game::kRedSquare;
         case 2:
-            return kFrontierSquare;
+            return game::kYellowSquare;
         case 3:
             return kReachedSquare;
         default:
@@ -46,7 +44,7 @@ int32_t MarkerToScreen(float cells, float camera, float zoomScale) {
 
 void DrawWaypoints(game::Session& game, const std::string& path) {
     for (size_t i = 0; i + 1 < path.size(); i += 2)
-        DrawCellSquare(game, kWaypointSquare, CellCode(path[i]) - 35, CellCode(path[i + 1]) - 35);
+        DrawCellSquare(game, game::kDarkGreySquare, CellCode(path[i]) - 35, CellCode(path[i + 1]) - 35);
 }
 
 }  // namespace

@@ -4,16 +4,12 @@
 
 #include <cstdint>
 
+#include "game/assets/pictures.h"
 #include "game/play/world/terrain_kinds.h"
 #include "game/play/world/world.h"
 #include "runtime/media/screen.h"
 
 namespace play {
-
-inline constexpr int32_t TerrainMinimap = 200;  // MapWidth x MapHeight
-inline constexpr int32_t MinimapPixel = 201;
-inline constexpr int32_t FogMinimap = 202;  // (10,10,10) where never seen, black (its colour key) elsewhere
-inline constexpr int32_t FogPixel = 203;    // stays black
 
 // The radar grey of a kind; black where the ground has no kind.
 constexpr rt::Rgb MinimapGrey(int32_t terrain) {

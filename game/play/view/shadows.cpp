@@ -1,5 +1,7 @@
 #include "game/play/view/shadows.h"
 
+#include "game/assets/graphics_catalogue.h"
+
 #include "game/play/rules/fog/fog_tests.h"
 #include "game/play/view/decoration_drawing.h"
 #include "game/play/view/map_view.h"
@@ -8,8 +10,6 @@
 namespace play {
 namespace {
 
-constexpr int32_t kFirstShadowHour = 5;
-constexpr int32_t kLastShadowHour = 18;
 constexpr int32_t kFirstShadedBuilding = 1100;  // walls and towers under construction cast none
 
 void DrawBuildingShadows(game::Session& game, int32_t alpha) {
@@ -38,7 +38,7 @@ void DrawBuildingShadows(game::Session& game, int32_t alpha) {
 bool ShadowsShown(const game::Settings& settings, int32_t hour) {
     if (settings.Effekt_Schatten != 1) return false;
     if (settings.TagNacht == -1) return true;
-    return settings.TagNacht == 1 && hour >= kFirstShadowHour && hour <= kLastShadowHour;
+    return settings.TagNacht == 1 && hour >= game::kFirstShadowHour && hour <= game::kLastShadowHour;
 }
 
 float SunLevel(int32_t dayClock, int32_t tagNacht) {

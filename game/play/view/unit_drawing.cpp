@@ -2,23 +2,16 @@
 
 #include <cmath>
 
+#include "game/assets/pictures.h"
 #include "game/play/rules/fog/fog_tests.h"
+#include "game/play/rules/harvest/harvesting.h"
 #include "game/play/view/map_view.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
 
-constexpr int32_t kCornerTopLeft = 9248;
-constexpr int32_t kCornerTopRight = 9286;
-constexpr int32_t kCornerBottomRight = 9262;
-constexpr int32_t kCornerBottomLeft = 9224;
 constexpr float kCornerHalf = 4;
-constexpr int32_t kHealthLost = 9300;
-constexpr int32_t kHealthLeft = 9301;
-constexpr int32_t kSpiceLoad = 9303;
-constexpr float kFullLoad = 5;
-constexpr int32_t kGroupDigits = 7773;
 constexpr int32_t kDigitWidth = 7;
 constexpr int32_t kDigitHeight = 10;
 constexpr int32_t kLastDigit = 9;  // the strip holds no other
@@ -42,10 +35,10 @@ void DrawCorners(game::Session& game, float w, float h, int32_t alpha) {
     const int32_t right = rt::Round(drawn.DrawX + w - kCornerHalf);
     const int32_t top = rt::Round(drawn.DrawY - kCornerHalf);
     const int32_t bottom = rt::Round(drawn.DrawY + h - kCornerHalf);
-    screen.DrawSprite3D(kCornerTopLeft, left, top, alpha);
-    screen.DrawSprite3D(kCornerTopRight, right, top, alpha);
-    screen.DrawSprite3D(kCornerBottomRight, right, bottom, alpha);
-    screen.DrawSprite3D(kCornerBottomLeft, left, bottom, alpha);
+    screen.DrawSprite3D(game::kSelectionTopLeft, left, top, alpha);
+    screen.DrawSprite3D(game::kSelectionTopRight, right, top, alpha);
+    screen.DrawSprite3D(game::kSelectionBottomRight, right, bottom, alpha);
+    screen.DrawSprite3D(game::kSelectionBottomLeft, left, bottom, alpha);
 }
 
 namespace {
@@ -61,20 +54,22 @@ void DrawBars(game::Session& game, const UnitRecord& unit, int32_t alpha) {
     const float barX = px + game.Camera.CameraX - static_cast<float>(rt::Half(rt::Half(unit.Width)));
     const float barY = py + game.Camera.CameraY - static_cast<float>(rt::Half(rt::Half(unit.Height))) -
                        static_cast<float>(rt::Half(unit.Width)) / 6 - 1;
-    DrawBar(game, kHealthLost, static_cast<float>(halfWidth) * (1 - ratio), thickness,
+    DrawBar(game, game::kHealthLost, static_cast<float>(halfWidth) * (1 - ratio), thickness,
             barX + static_cast<float>(rt::Half(unit.Width)) * ratio, barY, alpha);
-    DrawBar(game, kHealthLeft, static_cast<float>(halfWidth) * ratio, thickness, barX, barY, alpha);
-    const float load = static_cast<float>(halfWidth) * std::fabs(static_cast<float>(unit.Cargo)) / kFullLoad;
+    DrawBar(game, game::kHealthLeft, static_cast<float>(halfWidth) * ratio, thickness, barX, barY, alpha);
+    const float load = static_cast<float>(halfWidth) * std::fabs(static_cast<float>(unit.Cargo)) /
+                       static_cast<float>(kFullCargo);
     const float spiceY = py + game.Camera.CameraY + static_cast<float>(rt::Half(rt::Half(unit.Height))) + 1;
-    DrawBar(game, kSpiceLoad, load, thickness, barX, spiceY, alpha);
+    DrawBar(game, game::kSpiceLoad, load, thickness, barX, spiceY, alpha);
 }
 
 void DrawGroupDigit(game::Session& game, int32_t group, float w, float h) {
     if (group > kLastDigit) return;
     const game::MapDrawing& drawn = game.MapDrawing;
-    game.Screen->DrawPicturePart(
-        kGroupDigits, rt::Round(w + drawn.DrawX - kCornerHalf), rt::Round(h + drawn.DrawY - kCornerHalf),
-        {kDigitWidth * group, 0, kDigitWidth, kDigitHeight}, rt::Transparency::ColourKey);
+    game.Screen->DrawPicturePart(game::kGroupDigits, rt::Round(w + drawn.DrawX - kCornerHalf),
+                                 rt::Round(h + drawn.DrawY - kCornerHalf),
+                                 {kDigitWidth * group, 0, kDigitWidth, kDigitHeight},
+                                 rt::Transparency::ColourKey);
 }
 
 }  // namespace

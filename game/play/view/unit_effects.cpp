@@ -6,13 +6,13 @@
 #include "game/play/world/add_records.h"
 #include "game/play/world/effect_kinds.h"
 #include "game/play/world/item_ids.h"
+#include "game/play/world/life_state.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
 
 constexpr int32_t kTrackOffset = 50;  // a unit's print is its picture number + 50
-constexpr int32_t kSoundLifeState = 3;
 constexpr int32_t kExplosion = 1200;  // and 1201
 constexpr int32_t kScream = 1211;     // and 1212
 constexpr int32_t kBloodPerFrame = 3;
@@ -116,7 +116,7 @@ void EmitDyingEffects(game::Session& game, const UnitRecord& unit) {
         const int32_t particles = rt::Round(side * side * 20);
         for (int32_t i = 0; i < particles; ++i) AddDyingFire(world, unit, f);
     }
-    if (game.Settings.Effekt_Sound == 1 && unit.LifeState == kSoundLifeState) {
+    if (game.Settings.Effekt_Sound == 1 && unit.LifeState == kLifeHeard) {
         const int32_t s = rt::Random(1);
         if (vehicle || infantry)
             PlayMapSound(game, (vehicle ? kExplosion : kScream) + s, rt::Round(unit.X * 32),

@@ -9,6 +9,8 @@ namespace play {
 inline constexpr int32_t kLifeInPlay = 0;
 inline constexpr int32_t kLifeKilled = 1;
 inline constexpr int32_t kLifeRemoved = 4;
+// The dying step at which an object's end is heard.
+inline constexpr int32_t kLifeHeard = 3;
 
 // A waiting object comes into play once GameTime is past its delay. Returns false while it still waits.
 bool AppearWhenDue(int32_t& lifeState, int32_t gameTime);

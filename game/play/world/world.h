@@ -65,7 +65,6 @@ struct World {
     int32_t Hour = 0;
     int32_t MissionFlag = 0;
     int32_t MapIndex = 0;
-    int32_t SpinAngle = 0;     // degrees, +5 a frame in the game and the menus
     int32_t GameOver = 0;      // 1: the loop returned because the game has ended
     int32_t ResultFrames = 0;  // frames the result text was shown
     // The mission script's evaluation: the line being read, and the local player's win and lose results

@@ -5,6 +5,7 @@
 #include "game/assets/menu_sounds.h"
 #include "game/assets/screenshot.h"
 #include "game/assets/textures.h"
+#include "game/input/keys.h"
 #include "game/play/world/add_records.h"
 #include "game/shell/front_end/front_end_frame.h"
 #include "game/shell/front_end/menu_dispatch.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int32_t kMenuTextMax = 16;
 constexpr int32_t kJoinScreen = 62;
-constexpr int32_t kWaveStep = 3;
 // Every use of the phase is a sine of a whole multiple of it, so a full turn changes nothing; the wrap
 // keeps it from overflowing in a menu left open for months.
 constexpr int32_t kWaveTurn = 360;
@@ -78,7 +78,7 @@ void DrawScene(game::Game& game) {
     rt::Screen& screen = *game.Screen;
     const MenuLayout layout = ScreenLayout(game);
     MenuScene& scene = game.MenuScene;
-    DrawMenuBackground(screen, layout, scene.Globe, scene.SandGrains, game.World->SpinAngle);
+    DrawMenuBackground(screen, layout, scene.Globe, scene.SandGrains, game.Loop.SpinAngle);
     const game::TextEntryState& entry = game.InputState.TextEntry;
     DrawMenuItems(screen, game.Menu,
                   {layout.ScreenScale, game.Fonts.MenuFont, game.FrontEnd.MenuReveal,

@@ -1,5 +1,6 @@
 #include "game/shell/scene/intro.h"
 
+#include "game/assets/pictures.h"
 #include "game/assets/textures.h"
 #include "runtime/core/numbers.h"
 
@@ -108,10 +109,10 @@ void DrawIntro(rt::Screen& screen, IntroState& intro, SandGrainList& grains, con
         if (grain.Value < kMoving) ++intro.SettledCount;
         // Only the low byte is the alpha: moving grains are all but invisible.
         if (grain.Value > 10)
-            screen.DrawSprite3D(kGrainPicture, rt::Round(grain.X * cell), rt::Round(grain.Y * cell),
+            screen.DrawSprite3D(game::kScenePicture, rt::Round(grain.X * cell), rt::Round(grain.Y * cell),
                                 grain.Value % 256);
     }
-    game::DrawSprite3DZoomed(screen, kVeilPicture, 0, 0, layout.ScreenWidth, layout.ScreenHeight,
+    game::DrawSprite3DZoomed(screen, game::kBlackSquare, 0, 0, layout.ScreenWidth, layout.ScreenHeight,
                              intro.IntroFade);
     screen.End3DFrame();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/assets/pictures.h"
 #include "game/shell/scene/menu_layout.h"
 #include "game/shell/scene/sand_grains.h"
 #include "runtime/core/image.h"
@@ -18,8 +19,6 @@ inline constexpr int32_t kIntroRows = 192;
 // A mask cell where no grain settles, or one that a grain has taken.
 inline constexpr int32_t kFreeCell = -1;
 inline constexpr int32_t kVeilClosed = 255;
-inline constexpr int32_t kGrainPicture = 0;
-inline constexpr int32_t kVeilPicture = 9012;  // "BMP\ICON\000000.bmp", black
 inline constexpr int32_t kIntroMusic = 5002;
 
 struct IntroState {

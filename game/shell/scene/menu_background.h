@@ -16,15 +16,13 @@
 #include <functional>
 #include <string_view>
 
+#include "game/assets/pictures.h"
 #include "game/shell/scene/menu_globe.h"
 #include "game/shell/scene/menu_layout.h"
 #include "game/shell/scene/sand_grains.h"
 #include "runtime/media/screen.h"
 
 namespace shell {
-
-inline constexpr int32_t kMenuLightSpot = 4999;
-inline constexpr int32_t kMenuSun = 7001;
 
 using TextureLoader = std::function<void(int32_t picture, std::string_view file)>;
 

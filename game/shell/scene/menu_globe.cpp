@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/assets/pictures.h"
 #include "runtime/core/numbers.h"
 
 namespace shell {
@@ -66,7 +67,7 @@ void DrawGlobe(rt::Screen& screen, const MenuLayout& layout, MenuGlobe& globe) {
         const std::array<rt::Point, 4> corners = {
             SpherePoint(centre, g, lambda, phi), SpherePoint(centre, g, lambda + step, phi),
             SpherePoint(centre, g, lambda + step, phi + step), SpherePoint(centre, g, lambda, phi + step)};
-        const int32_t slice = kGlobeSliceBase + 100 * cell.Row + cell.Column;
+        const int32_t slice = game::kGlobeSliceBase + 100 * cell.Row + cell.Column;
         screen.SetSprite3DCorners(slice, corners);
         screen.SetBlendMode(rt::BlendMode::InvDestColorSrcColor);
         screen.DrawSprite3D(slice, 0, 0, 255);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/assets/pictures.h"
 #include "game/shell/scene/menu_layout.h"
 #include "game/shell/scene/menu_particles.h"
 #include "runtime/media/screen.h"
@@ -11,7 +12,6 @@
 namespace shell {
 
 // The slice of row r and column c of the globe texture is picture kGlobeSliceBase + 100 r + c.
-inline constexpr int32_t kGlobeSliceBase = 5000;
 
 struct MenuGlobe {
     // Grid size n: 4n + 1 columns of cells (the last is not drawn) and 2n + 1 rows.

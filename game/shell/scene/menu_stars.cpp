@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/assets/pictures.h"
 #include "game/common/distance.h"
 #include "runtime/core/numbers.h"
 
@@ -47,12 +48,13 @@ void DrawMenuStars(rt::Screen& screen, SandGrainList& stars, int32_t spinAngle) 
         const int32_t v = std::abs(star.Value);
         const int32_t size = 23 - rt::Round(v / 10.0);
         const int32_t shift = rt::Round(v / 20.0);
-        screen.SetSprite3DSize(kStarPicture, size, size);
-        screen.SetSprite3DRotation(kStarPicture, spinAngle * star.Timer);
-        screen.DrawSprite3D(kStarPicture, star.X + shift - 11, star.Y + shift - 11, rt::Round(230.0 - v));
-        screen.SetSprite3DSize(kStarPicture, kCoreSize, kCoreSize);
+        screen.SetSprite3DSize(game::kScenePicture, size, size);
+        screen.SetSprite3DRotation(game::kScenePicture, spinAngle * star.Timer);
+        screen.DrawSprite3D(game::kScenePicture, star.X + shift - 11, star.Y + shift - 11,
+                            rt::Round(230.0 - v));
+        screen.SetSprite3DSize(game::kScenePicture, kCoreSize, kCoreSize);
         const int32_t coreAlpha = 100 + rt::Random(155);
-        screen.DrawSprite3D(kStarPicture, star.X - 4, star.Y - 4, coreAlpha);
+        screen.DrawSprite3D(game::kScenePicture, star.X - 4, star.Y - 4, coreAlpha);
     }
 }
 

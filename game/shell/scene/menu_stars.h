@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "game/assets/pictures.h"
 #include "game/shell/scene/menu_layout.h"
 #include "game/shell/scene/sand_grains.h"
 #include "runtime/media/screen.h"
 
 namespace shell {
 
-inline constexpr int32_t kStarPicture = 0;
 inline constexpr int32_t kStarCount = 30;
 // A star's Value: kStarIdle, or -220 to 220 while it twinkles; its Timer is the spin factor, -2 to 2.
 inline constexpr int32_t kStarIdle = -230;

@@ -1,6 +1,8 @@
 #include "game/shell/startup/intro_and_story.h"
 
+#include "game/assets/pictures.h"
 #include "game/assets/textures.h"
+#include "game/input/keys.h"
 #include "game/shell/front_end/front_end_frame.h"
 #include "game/shell/scene/intro.h"
 #include "runtime/core/clock.h"
@@ -9,13 +11,10 @@
 namespace shell {
 namespace {
 
-constexpr int32_t kScratchPicture = 0;
-constexpr int32_t kEscape = 1;
 constexpr int32_t kStoryWait = 7;
-constexpr int32_t kWaveStep = 3;
 
 bool EscapeReleased(game::Game& game) {
-    return KeyReleased(game.InputState.Keyboard, game.InputState.Snapshot, kEscape);
+    return KeyReleased(game.InputState.Keyboard, game.InputState.Snapshot, game::kEscape);
 }
 
 }  // namespace
@@ -23,11 +22,11 @@ bool EscapeReleased(game::Game& game) {
 void PrepareIntroAndStory(game::Game& game) {
     rt::Screen& screen = *game.Screen;
     // Not tested: without the picture nothing settles.
-    screen.LoadPictureFile(kScratchPicture, "BMP\\Unbenannt.bmp");
-    ReadIntroMask(game.Intro, screen.PictureImage(kScratchPicture));
-    LoadTexture(game, kGrainPicture, "BMP\\Sand.bmp");
+    screen.LoadPictureFile(game::kScenePicture, "BMP\\Unbenannt.bmp");
+    ReadIntroMask(game.Intro, screen.PictureImage(game::kScenePicture));
+    LoadTexture(game, game::kScenePicture, "BMP\\Sand.bmp");
     const int32_t side = rt::Round(4.0 * game.Display.ScreenScale);
-    screen.SetSprite3DSize(kGrainPicture, side, side);
+    screen.SetSprite3DSize(game::kScenePicture, side, side);
     game.FrontEnd.MenuState = kMainMenu;
     game.Sound->Play(kIntroMusic);
     if (game.Settings.Sprung == 1) {

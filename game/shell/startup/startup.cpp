@@ -83,7 +83,6 @@ void StartUp(game::Game& game, const LayerSetup& layers) {
     LoadLoadingScreenPictures(game);
     DrawLoadingScreen(game, 0);
     game.FrontEnd.GlobeGridSize = 9;
-    game.FrontEnd.GlobeRadius = rt::Round(-240.0 * game.Display.ScreenScale);
     LoadAllGraphics(game);
     FitMapChoices(game.Settings, game.MapLists.SkirmishMapCount, game.MapLists.MissionMapLast);
     LoadAllSounds(game);

@@ -22,7 +22,6 @@ struct FrontEnd {
     std::string MenuEditText;  // the menu's edit copy of savename$
     std::string TickerText;    // the credits line scrolled by the menu ticker
     int32_t GlobeGridSize = 9;
-    int32_t GlobeRadius = 0;  // pixels, negative
     // The keys of text entry (menu fields and the in-game chat).
     std::vector<game::KeyMappingRecord> KeyMappings;
     int32_t GraphShowPlayer1 = 1;

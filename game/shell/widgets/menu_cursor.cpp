@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/assets/pictures.h"
 #include "game/assets/textures.h"
 #include "runtime/core/numbers.h"
 
@@ -25,8 +26,8 @@ void MoveMenuCursor(MenuFrame& menu, int32_t dx, int32_t dy, int32_t maus, int32
 void DrawMenuCursor(rt::Screen& screen, const MenuFrame& menu, float screenScale) {
     const int32_t size = rt::Round(32.0 * screenScale);
     screen.Begin3DFrame();
-    game::DrawSprite3DZoomed(screen, kMenuCursor, menu.MouseX, menu.MouseY, size, size, 255);
-    game::DrawSprite3DZoomed(screen, kCursorArrow, menu.MouseX, menu.MouseY, size, size, 128);
+    game::DrawSprite3DZoomed(screen, game::kMenuCursor, menu.MouseX, menu.MouseY, size, size, 255);
+    game::DrawSprite3DZoomed(screen, game::kCursorArrow, menu.MouseX, menu.MouseY, size, size, 128);
     screen.End3DFrame();
 }
 

@@ -3,13 +3,11 @@
 
 #include <cstdint>
 
+#include "game/assets/pictures.h"
 #include "game/shell/widgets/menu_frame.h"
 #include "runtime/media/screen.h"
 
 namespace shell {
-
-inline constexpr int32_t kCursorArrow = 9000;  // "BMP\ICON\Maus.bmp"
-inline constexpr int32_t kMenuCursor = 9001;   // "BMP\ICON\Maus_Menue.bmp"
 
 // Moves by the mouse movement times Maus tenths (truncated toward zero), kept on the screen.
 void MoveMenuCursor(MenuFrame& menu, int32_t dx, int32_t dy, int32_t maus, int32_t screenWidth,

@@ -9,6 +9,8 @@
 
 namespace shell {
 
+inline constexpr int32_t kWaveStep = 3;  // degrees WavePhase moves a frame
+
 struct MenuFrame {
     MenuItemList MenuItems;
     int32_t HoverTarget = kNoTarget;  // found by the last item pass
@@ -16,7 +18,7 @@ struct MenuFrame {
     MenuItemKind HoverKind = MenuItemKind::Title;
     int32_t ClickRepeatCounter = 0;  // frames the left button has been held
     int32_t LettersDrawn = 0;        // letters counted by the current item pass
-    int32_t WavePhase = 0;           // +3 a frame: colour wave, hover wobble, cursor blink
+    int32_t WavePhase = 0;           // + kWaveStep a frame: colour wave, hover wobble, cursor blink
     // The menu's cursor, in screen pixels.
     int32_t MouseX = 0;
     int32_t MouseY = 0;

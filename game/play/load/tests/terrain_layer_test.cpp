@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/assets/pictures.h"
 #include "game/play/view/radar_images.h"
 #include "game/play/world/add_records.h"
 #include "game/play/world/terrain_kinds.h"
@@ -58,7 +59,7 @@ TEST_F(TerrainLayer, LoadingBarAndPlates) {
 
 TEST_F(TerrainLayer, TerrainMinimapShowsEachCellsTopLeftKindInGrey) {
     BuildTerrainLayer(game);
-    const rt::Image* image = screen.PictureImage(TerrainMinimap);
+    const rt::Image* image = screen.PictureImage(game::TerrainMinimap);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 13);
     EXPECT_EQ(image->height, 11);
@@ -66,16 +67,16 @@ TEST_F(TerrainLayer, TerrainMinimapShowsEachCellsTopLeftKindInGrey) {
         for (int32_t x = 0; x < 13; ++x) {
             const bool cell = x >= 1 && x <= 11 && y >= 1 && y <= 9;
             const rt::Rgb grey = cell ? MinimapGrey(world.TerrainGrid(x, y)) : rt::Rgb{};
-            EXPECT_EQ(Pixel(TerrainMinimap, x, y), rt::ToArgb(grey)) << x << "," << y;
+            EXPECT_EQ(Pixel(game::TerrainMinimap, x, y), rt::ToArgb(grey)) << x << "," << y;
         }
     }
-    EXPECT_EQ(Pixel(TerrainMinimap, 3, 5), rt::Argb(60, 60, 60));
-    EXPECT_EQ(Pixel(TerrainMinimap, 6, 4), rt::Argb(120, 120, 120));
-    EXPECT_EQ(Pixel(TerrainMinimap, 8, 5), rt::Argb(40, 40, 40));
-    EXPECT_EQ(Pixel(TerrainMinimap, 10, 7), rt::Argb(80, 80, 80));
-    EXPECT_EQ(Pixel(TerrainMinimap, 1, 1), rt::Argb(100, 100, 100));
-    EXPECT_EQ(screen.PictureWidth(MinimapPixel), 1);
-    EXPECT_EQ(screen.PictureHeight(MinimapPixel), 1);
+    EXPECT_EQ(Pixel(game::TerrainMinimap, 3, 5), rt::Argb(60, 60, 60));
+    EXPECT_EQ(Pixel(game::TerrainMinimap, 6, 4), rt::Argb(120, 120, 120));
+    EXPECT_EQ(Pixel(game::TerrainMinimap, 8, 5), rt::Argb(40, 40, 40));
+    EXPECT_EQ(Pixel(game::TerrainMinimap, 10, 7), rt::Argb(80, 80, 80));
+    EXPECT_EQ(Pixel(game::TerrainMinimap, 1, 1), rt::Argb(100, 100, 100));
+    EXPECT_EQ(screen.PictureWidth(game::MinimapPixel), 1);
+    EXPECT_EQ(screen.PictureHeight(game::MinimapPixel), 1);
 }
 
 TEST_F(TerrainLayer, FogMinimapIsDarkWhereNeverSeen) {
@@ -84,28 +85,28 @@ TEST_F(TerrainLayer, FogMinimapIsDarkWhereNeverSeen) {
     world.FogGrid(12, 10) = 0;
     world.FogGrid(13, 11) = 0;  // beyond the picture: clipped
     BuildTerrainLayer(game);
-    const rt::Image* image = screen.PictureImage(FogMinimap);
+    const rt::Image* image = screen.PictureImage(game::FogMinimap);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width, 13);
     EXPECT_EQ(image->height, 11);
     for (int32_t y = 0; y < 11; ++y) {
         for (int32_t x = 0; x < 13; ++x) {
             const bool seen = (x == 4 && y == 5) || (x == 0 && y == 0) || (x == 12 && y == 10);
-            EXPECT_EQ(Pixel(FogMinimap, x, y), seen ? kBlack : rt::Argb(10, 10, 10)) << x << "," << y;
+            EXPECT_EQ(Pixel(game::FogMinimap, x, y), seen ? kBlack : rt::Argb(10, 10, 10)) << x << "," << y;
         }
     }
-    EXPECT_EQ(Pixel(FogPixel, 0, 0), kBlack);
-    EXPECT_EQ(screen.PictureWidth(FogPixel), 1);
+    EXPECT_EQ(Pixel(game::FogPixel, 0, 0), kBlack);
+    EXPECT_EQ(screen.PictureWidth(game::FogPixel), 1);
 }
 
 TEST_F(TerrainLayer, PixelBrushesChangeOnePixelAndLeaveTheScreenAsTarget) {
     BuildTerrainLayer(game);
     PaintMinimapPixel(screen, 5, 6, {80, 80, 80});
     UncoverFogPixel(screen, 7, 2);
-    EXPECT_EQ(Pixel(TerrainMinimap, 5, 6), rt::Argb(80, 80, 80));
-    EXPECT_EQ(Pixel(TerrainMinimap, 5, 5), rt::Argb(100, 100, 100));
-    EXPECT_EQ(Pixel(FogMinimap, 7, 2), kBlack);
-    EXPECT_EQ(Pixel(FogMinimap, 7, 3), rt::Argb(10, 10, 10));
+    EXPECT_EQ(Pixel(game::TerrainMinimap, 5, 6), rt::Argb(80, 80, 80));
+    EXPECT_EQ(Pixel(game::TerrainMinimap, 5, 5), rt::Argb(100, 100, 100));
+    EXPECT_EQ(Pixel(game::FogMinimap, 7, 2), kBlack);
+    EXPECT_EQ(Pixel(game::FogMinimap, 7, 3), rt::Argb(10, 10, 10));
     EXPECT_EQ(screen.CallsNamed("SetDrawTarget").back().args, std::vector<int32_t>{rt::kScreenTarget});
 }
 
@@ -163,8 +164,8 @@ TEST_F(TerrainLayer, ASecondBuildReplacesEverything) {
     world.MapHeight = 4;
     BuildTerrainLayer(game);
     EXPECT_LT(world.FloorPlates.Count(), plates);
-    EXPECT_EQ(screen.PictureWidth(TerrainMinimap), 5);
-    EXPECT_EQ(screen.PictureHeight(FogMinimap), 4);
+    EXPECT_EQ(screen.PictureWidth(game::TerrainMinimap), 5);
+    EXPECT_EQ(screen.PictureHeight(game::FogMinimap), 4);
 }
 
 }  // namespace

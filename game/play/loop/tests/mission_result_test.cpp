@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/play/loop/frame_body.h"
@@ -136,7 +138,7 @@ TEST_F(MissionResult, TheTextTurnsWithTheSpinAngleInThreeLayers) {
     SetScript(world, {"[player]1", " [win]", "  [protect]", " [lose]", "  [protect]", "[/player]"});
     world.GoalLose = 1;
     world.GoalWin = 1;
-    world.SpinAngle = 45;
+    game.Loop.SpinAngle = 45;
     game.Display.ScreenHeight = 600;
     game.Fonts.MenuFont = screen.OpenFont("Menu", 20);
     const int32_t half = rt::Half(screen.TextWidth(game.Fonts.MenuFont, kWon));
@@ -192,6 +194,18 @@ TEST_F(MissionInTheLoop, DeleteSeesTheFramesObjects) {
     EXPECT_EQ(world.GoalLose, 0);
     EXPECT_EQ(world.Players[1].ObjectCount, 1);
     EXPECT_EQ(world.Players[2].ObjectCount, 1);
+}
+
+// The loop turns the angle every frame, so the outer layer wobbles about the centre while it is shown.
+TEST_F(MissionInTheLoop, TheResultTextTurnsFromFrameToFrame) {
+    SetScript(world, {"[player]1", " [win]", "  [delete]2", " [lose]", "  [delete]1", "[/player]"});
+    AddTestUnit(world, 2101, 10.5f, 10.5f, 1);
+    GameLoopHead(game);
+    std::set<std::pair<int32_t, int32_t>> outer;
+    for (const rt::ScreenCall& c : screen.CallsNamed("DrawText"))
+        if (c.args.size() == 6 && c.args[3] == 100 && c.args[4] == 150 && c.args[5] == 100)
+            outer.insert({c.args[1], c.args[2]});
+    EXPECT_GT(outer.size(), 8u);
 }
 
 TEST_F(MissionInTheLoop, AWonGameLeavesTheLoopWithGameOver) {

@@ -4,14 +4,14 @@
 #include "game/play/rules/combat/targeting.h"
 #include "game/play/world/add_records.h"
 #include "game/play/world/item_ids.h"
+#include "game/play/world/shot_kinds.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
 
 constexpr int32_t kAimTolerance = 20;  // degrees
-constexpr int32_t kFirstShotKind = 3000;
-constexpr int32_t kFreshShot = 16;  // Generation
+constexpr int32_t kFreshShot = 16;     // Generation
 
 // A harvester that still collects shoots its collecting shot only at arm's length.
 bool IsCollecting(const UnitRecord& unit) {

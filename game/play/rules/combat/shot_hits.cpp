@@ -11,16 +11,13 @@
 #include "game/play/world/item_ids.h"
 #include "game/play/world/life_state.h"
 #include "game/play/world/players.h"
+#include "game/play/world/shot_kinds.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/record_list.h"
 
 namespace play {
 namespace {
 
-constexpr float kCaptureShot = 3007;
-constexpr float kFirstToolShot = 3010;  // kinds below are weapons 1 to 7
-constexpr float kHammerShot = 3011;
-constexpr float kCollectShot = 3012;
 constexpr float kUnitNear = 64;       // pixels on each axis from the unit's centre
 constexpr float kBuildingNear = 128;  // pixels on each axis from the top-left corner
 // Warnings, whatever the speech setting says: sounds, not speech.

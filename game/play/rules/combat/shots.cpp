@@ -5,13 +5,12 @@
 #include "game/play/rules/combat/shot_hits.h"
 #include "game/play/rules/harvest/harvesting.h"
 #include "game/play/world/add_records.h"
+#include "game/play/world/shot_kinds.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
 
-constexpr float kPlasma = 3005;
-constexpr float kCollectShot = 3012;
 constexpr int32_t kSplitting = 16;  // a fragment carries 2 less and never splits
 constexpr float kSplitShare = 0.6f;
 constexpr float kTrailSize = 8;
@@ -66,7 +65,7 @@ void LeaveTrail(World& world, const RuleContext& context, const ShotRecord& shot
 // One sub-step in five a fresh plasma shot throws off a fragment with 0.6 of its damage and keeps 0.6 of
 // its own. The fragment goes right after the shot, which stays current: the walk visits it next.
 void Split(World& world, ShotRecord& shot) {
-    if (shot.Kind != kPlasma || shot.Generation < kSplitting || rt::Random(4) != 1) return;
+    if (shot.Kind != kPlasmaShot || shot.Generation < kSplitting || rt::Random(4) != 1) return;
     const auto direction =
         static_cast<float>(rt::Round(shot.Direction + static_cast<float>(rt::Random(40) - 20)));
     const float speed = shot.Speed * static_cast<float>(rt::Random(5) + 5) * 0.1f;

@@ -18,7 +18,6 @@ namespace play {
 namespace {
 
 constexpr int32_t kWorkStance = 3;
-constexpr int32_t kFullCargo = 5;
 constexpr int32_t kPayPerLoad = 100;
 constexpr int32_t kResearchBonus = 20;  // per load, with the improved incinerator
 constexpr float kPlantSmoke = 40;

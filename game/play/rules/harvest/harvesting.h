@@ -7,6 +7,8 @@
 
 namespace play {
 
+inline constexpr int32_t kFullCargo = 5;  // loads a harvester carries; a full one holds -5
+
 // A harvester at work (stance 3) without a target gets the nearest spice while it collects; when full it
 // gets its owner's nearest finished plant every frame, unless it is on a move order.
 void SeekWork(World& world, UnitRecord& unit);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "game/assets/pictures.h"
 #include "game/shell/front_end/front_end_loop.h"
 #include "game/shell/scene/menu_background.h"
 #include "game/shell/scene/menu_stars.h"
@@ -20,14 +21,14 @@ TEST(MenuFrame, BackgroundAndTickerAllocateNothing) {
     testing::NullScreen screen;
     const MenuLayout layout = testing::kSize1024.Layout;
     ASSERT_TRUE(screen.Open(layout.ScreenWidth, layout.ScreenHeight, 32, rt::ScreenKind::Window));
-    for (int32_t n : {kStarPicture, kMenuLightSpot, kMenuSun}) {
+    for (int32_t n : {game::kScenePicture, game::kLightSpot, game::kSun}) {
         screen.CreatePicture(n, 32, 32);
         screen.CreateSprite3D(n);
     }
     for (int32_t row = 0; row < 19; ++row)
         for (int32_t column = 0; column < 37; ++column) {
-            screen.CreatePicture(kGlobeSliceBase + 100 * row + column, 24, 20);
-            screen.CreateSprite3D(kGlobeSliceBase + 100 * row + column);
+            screen.CreatePicture(game::kGlobeSliceBase + 100 * row + column, 24, 20);
+            screen.CreateSprite3D(game::kGlobeSliceBase + 100 * row + column);
         }
     MenuGlobe globe;
     SandGrainList stars;

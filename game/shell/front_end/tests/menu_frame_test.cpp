@@ -8,6 +8,7 @@
 
 #include "game/assets/menu_sounds.h"
 #include "game/assets/screenshot.h"
+#include "game/input/keys.h"
 #include "game/shell/front_end/front_end_loop.h"
 #include "game/shell/front_end/menu_dispatch.h"
 #include "game/shell/menu/after_game.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/assets/pictures.h"
 #include "game/shell/scene/intro.h"
 #include "game/shell/scene/story.h"
 #include "game/shell/startup/intro_and_story.h"
@@ -249,7 +250,7 @@ TEST_F(IntroScreensTest, EscapeEndsTheIntroInTheFrameThatSeesItReleased) {
     EXPECT_EQ(Flips(), 3u);
     // The frame was drawn before Escape closed the veil.
     const rt::ScreenCall veil = rec.Screen.CallsNamed("DrawSprite3D").back();
-    EXPECT_EQ(veil.args[0], kVeilPicture);
+    EXPECT_EQ(veil.args[0], game::kBlackSquare);
     EXPECT_EQ(veil.args[3], 252);
 }
 
@@ -413,11 +414,11 @@ TEST_F(IntroPreparation, SprungSkipsBothScreensButTheMaskTheGrainAndTheMusicAreR
     EXPECT_EQ(game.FrontEnd.MenuReveal, kRevealAll);
     EXPECT_EQ(game.Intro.MaskCellCount, 2);
     EXPECT_EQ(MaskAt(game.Intro, 9, 9), 59);
-    const rt::Sprite3D* grain = rec.Screen.SpriteState(kGrainPicture);
+    const rt::Sprite3D* grain = rec.Screen.SpriteState(game::kScenePicture);
     ASSERT_NE(grain, nullptr);
     EXPECT_EQ(grain->width, 3) << "R(4 S) at 800 x 600";
     EXPECT_EQ(grain->height, 3);
-    EXPECT_EQ(rec.Screen.PictureWidth(kGrainPicture), 4) << "the grain replaced the mask picture";
+    EXPECT_EQ(rec.Screen.PictureWidth(game::kScenePicture), 4) << "the grain replaced the mask picture";
     EXPECT_EQ(std::count(rec.Sound.Calls().begin(), rec.Sound.Calls().end(), "Play 5002"), 1);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/assets/pictures.h"
 #include "game/shell/scene/menu_background.h"
 #include "game/shell/scene/menu_globe.h"
 #include "game/shell/scene/menu_stars.h"
@@ -28,10 +29,9 @@ constexpr int32_t kRows = 19;
 constexpr int32_t kSliceWidth = 24;
 constexpr std::array<int32_t, kRows> kRowHeights = {12, 16, 20, 20, 24, 28, 32, 32, 32, 32,
                                                     32, 32, 28, 24, 20, 20, 16, 12, 1};
-constexpr int32_t kGlobeTexture = 3999;
 
 constexpr int32_t Slice(int32_t row, int32_t column) {
-    return kGlobeSliceBase + 100 * row + column;
+    return game::kGlobeSliceBase + 100 * row + column;
 }
 
 int32_t Brightness(rt::Rgb c) {
@@ -126,11 +126,11 @@ class MenuRealFrameTest : public MenuRenderTest, public ::testing::WithParamInte
         Open(GetParam().Layout);
         screen->SetTransparentColour({0, 0, 0});
         screen->SetFiltering(true);
-        LoadSprite(kMenuSun, "BMP\\Sonne.jpg");
-        ASSERT_TRUE(screen->LoadPictureFile(kGlobeTexture, "BMP\\text9.jpg"));
+        LoadSprite(game::kSun, "BMP\\Sonne.jpg");
+        ASSERT_TRUE(screen->LoadPictureFile(game::kGlobeTexture, "BMP\\text9.jpg"));
         CutSlices();
-        LoadSprite(kMenuLightSpot, "BMP\\Licht.jpg");
-        screen->SetPictureKey(kMenuLightSpot, {1, 2, 3});
+        LoadSprite(game::kLightSpot, "BMP\\Licht.jpg");
+        screen->SetPictureKey(game::kLightSpot, {1, 2, 3});
     }
     void TearDown() override { rt::SetProgramFolderForTests(savedFolder); }
 
@@ -140,7 +140,7 @@ class MenuRealFrameTest : public MenuRenderTest, public ::testing::WithParamInte
     }
 
     void CutSlices() {
-        const rt::Image texture = *screen->PictureImage(kGlobeTexture);
+        const rt::Image texture = *screen->PictureImage(game::kGlobeTexture);
         for (int32_t column = 0; column < kColumns; ++column) {
             int32_t top = 0;
             for (int32_t row = 0; row < kRows; ++row) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/assets/pictures.h"
 #include "game/common/distance.h"
 #include "game/shell/scene/menu_globe.h"
 #include "game/shell/scene/menu_stars.h"
@@ -26,7 +27,7 @@ constexpr int32_t kColumns = 37;
 constexpr int32_t kRows = 19;
 
 constexpr int32_t Slice(int32_t row, int32_t column) {
-    return kGlobeSliceBase + 100 * row + column;
+    return game::kGlobeSliceBase + 100 * row + column;
 }
 
 int32_t BlendOf(rt::BlendMode mode) {
@@ -37,8 +38,8 @@ class MenuBackgroundTest : public ::testing::TestWithParam<testing::MenuSize> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(screen.Open(layout.ScreenWidth, layout.ScreenHeight, 32, rt::ScreenKind::Window));
-        MakeSprite(kMenuLightSpot, 256, 256);
-        MakeSprite(kMenuSun, 256, 256);
+        MakeSprite(game::kLightSpot, 256, 256);
+        MakeSprite(game::kSun, 256, 256);
         for (int32_t row = 0; row < kRows; ++row)
             for (int32_t column = 0; column < kColumns; ++column) MakeSprite(Slice(row, column), 24, 20);
         rt::SeedRandom(7);
@@ -121,7 +122,7 @@ TEST_P(MenuBackgroundTest, PrepareLaysTheGlobeGridAndLoadsTheStar) {
             << "cell " << k;
         ++k;
     });
-    EXPECT_EQ(loads, (std::vector<std::pair<int32_t, std::string>>{{kStarPicture, "BMP\\Stern.bmp"}}));
+    EXPECT_EQ(loads, (std::vector<std::pair<int32_t, std::string>>{{game::kScenePicture, "BMP\\Stern.bmp"}}));
 }
 
 TEST_P(MenuBackgroundTest, StarsKeepClearOfTheGlobeAndTheSunsCorner) {
@@ -314,10 +315,10 @@ TEST_P(MenuBackgroundTest, RandomNumbersAreDrawnInStatementOrder) {
         EXPECT_EQ(globe.FlashAlpha, flash);
         flashes += flash > 0 ? 1 : 0;
         const int32_t sunAlpha = 255 - rt::Random(25);
-        ASSERT_EQ(DrawsOf(kMenuSun).size(), 1u);
-        EXPECT_EQ(DrawsOf(kMenuSun)[0].args[3], sunAlpha);
+        ASSERT_EQ(DrawsOf(game::kSun).size(), 1u);
+        EXPECT_EQ(DrawsOf(game::kSun)[0].args[3], sunAlpha);
 
-        const std::vector<rt::ScreenCall> starDraws = DrawsOf(kStarPicture);
+        const std::vector<rt::ScreenCall> starDraws = DrawsOf(game::kScenePicture);
         ASSERT_EQ(starDraws.size(), 2 * before.size());
         std::vector<int32_t> expectedValues, values, expectedCores, cores;
         for (const SandGrainRecord& star : before) {
@@ -348,7 +349,7 @@ TEST_P(MenuBackgroundTest, TheSunFlickersInTheUpperRight) {
     int32_t lowest = 255, highest = 0;
     for (int32_t frame = 0; frame < 400; ++frame) {
         Frame();
-        const std::vector<rt::ScreenCall> draws = DrawsOf(kMenuSun);
+        const std::vector<rt::ScreenCall> draws = DrawsOf(game::kSun);
         ASSERT_EQ(draws.size(), 1u);
         const rt::ScreenCall& sun = draws[0];
         EXPECT_EQ(sun.args[1], Is1024() ? 700 : 547);
@@ -384,7 +385,7 @@ TEST_P(MenuBackgroundTest, ATwinkleGrowsSpinsAndFadesIn44Frames) {
         while (frame < step.frame) {
             ++frame;
             Frame();
-            const std::vector<rt::ScreenCall> draws = DrawsOf(kStarPicture);
+            const std::vector<rt::ScreenCall> draws = DrawsOf(game::kScenePicture);
             ASSERT_EQ(draws.size(), 2u);
             shown += draws[0].args[4] > 0 ? 1 : 0;
             // The core: 9 x 9 at the star, unturned.
@@ -395,7 +396,7 @@ TEST_P(MenuBackgroundTest, ATwinkleGrowsSpinsAndFadesIn44Frames) {
             EXPECT_EQ(draws[1].args[6], 0);
         }
         SCOPED_TRACE(::testing::Message() << "frame " << frame);
-        const rt::ScreenCall twinkle = DrawsOf(kStarPicture)[0];
+        const rt::ScreenCall twinkle = DrawsOf(game::kScenePicture)[0];
         EXPECT_EQ(twinkle.args[1], step.x);
         EXPECT_EQ(twinkle.args[2], step.y);
         EXPECT_EQ(twinkle.args[3], step.alpha);
@@ -419,7 +420,8 @@ TEST_P(MenuBackgroundTest, EveryCellTakesThisFramesFlash) {
         ++flashFrames;
         const std::vector<rt::ScreenCall> draws = screen.CallsNamed("DrawSprite3D");
         for (const rt::ScreenCall& c : draws)
-            if (c.args[0] >= kGlobeSliceBase && c.args[7] == BlendOf(rt::BlendMode::SrcAlphaDestAlpha)) {
+            if (c.args[0] >= game::kGlobeSliceBase &&
+                c.args[7] == BlendOf(rt::BlendMode::SrcAlphaDestAlpha)) {
                 ASSERT_EQ(c.args[3], globe.FlashAlpha);
             }
     }

@@ -80,8 +80,7 @@ TEST_F(StartUpTest, OpensTheConfiguredScreenLoadsEverythingAndSetsTheFirstValues
     EXPECT_EQ(game_.Display.ScreenWidth, 800);
     EXPECT_EQ(game_.Display.ScreenScale, 0.78125f);
     EXPECT_EQ(game_.FrontEnd.GlobeGridSize, 9);
-    EXPECT_EQ(game_.FrontEnd.GlobeRadius, -188);  // Round(-187.5)
-    EXPECT_EQ(game_.Settings.SpielKarte, 4);      // fitted to the four shipped skirmish maps
+    EXPECT_EQ(game_.Settings.SpielKarte, 4);  // fitted to the four shipped skirmish maps
     EXPECT_EQ(game_.FrontEnd.MenuEditText, "meins");
     EXPECT_EQ(game_.FrontEnd.TickerText, shell::kCreditsLine);
     EXPECT_EQ(game_.FrontEnd.KeyMappings.size(), 56u);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/assets/pictures.h"
 #include "game/play/load/floor_plates.h"
 #include "game/play/rules/combat/shots.h"
 #include "game/play/rules/unit_pass/unit_pass.h"
@@ -69,7 +70,7 @@ class Harvesting : public testing::Test {
     int32_t MinimapPaints(int32_t x, int32_t y) {
         int32_t n = 0;
         for (const rt::ScreenCall& c : screen.CallsNamed("DrawPicture"))
-            n += c.args[0] == MinimapPixel && c.args[1] == x && c.args[2] == y;
+            n += c.args[0] == game::MinimapPixel && c.args[1] == x && c.args[2] == y;
         return n;
     }
 
