@@ -47,9 +47,31 @@ void BM_UnitPass(benchmark::State& state) {
     for (int64_t i = 0; i < state.range(0); ++i) {
         float x, y;
         FreePlace(world, rng, x, y);
-        play::AddUnit(world, static_cast<float>(100010 + 10 * i), kTank, 0, 0, 4,
-                      1 + static_cast<int32_t>(i % 2), 400, 400, x, y, 0, 0, 0, 10, 0, 60, 0, x, y, 0, 2, 7,
-                      60, 0, 33, 0, 20, 0, 0, 2, x, y, -1, "", 0, -100, -100, -100, -1);
+        play::AddUnit(world, {.Id = static_cast<float>(100010 + 10 * i),
+                              .Type = kTank,
+                              .Class = 4,
+                              .Owner = 1 + static_cast<int32_t>(i % 2),
+                              .Hp = 400,
+                              .MaxHp = 400,
+                              .X = x,
+                              .Y = y,
+                              .TurnRate = 10,
+                              .MaxSpeed = 60,
+                              .DestX = x,
+                              .DestY = y,
+                              .Weapon = 2,
+                              .Range = 7,
+                              .ShotSpeed = 60,
+                              .ReloadTime = 33,
+                              .Damage = 20,
+                              .Stance = 2,
+                              .WaypointX = x,
+                              .WaypointY = y,
+                              .PlayerOrder = -1,
+                              .TrackX = -100,
+                              .TrackY = -100,
+                              .TrackHeading = -100,
+                              .Group = -1});
     }
     SendEveryone(world, rng);
 

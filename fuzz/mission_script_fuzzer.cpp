@@ -47,12 +47,44 @@ play::World& WorldOf(const uint8_t* data) {
     for (int32_t n = 1; n <= 6; ++n) {
         const int32_t id = 100000 + 10 * n;
         if (n % 2 == 0) {
-            play::AddBuilding(*world, id, 1200, 0, 0, n, 100, 100, 10, 10, 5, 5, 0, 0, "", 0, 0, 0, 5, 5, 0,
-                              0, 0);
+            play::AddBuilding(*world, {.Id = id,
+                                       .Type = 1200,
+                                       .Owner = n,
+                                       .Hp = 100,
+                                       .MaxHp = 100,
+                                       .Progress = 10,
+                                       .ProgressTotal = 10,
+                                       .TileX = 5,
+                                       .TileY = 5,
+                                       .RallyX = 5,
+                                       .RallyY = 5});
         } else {
-            play::AddUnit(*world, static_cast<float>(id), 2101, 0, 0, 4, n, 100, 100, 5.5f, 5.5f, 0, 0, 0, 10,
-                          0, 50, -1, 5.5f, 5.5f, 0, 1, 3, 20, 0, 50, 0, 10, 0, 0, 2, 5.5f, 5.5f, -1, "", 0,
-                          -100, -100, -100, -1);
+            play::AddUnit(*world, {.Id = static_cast<float>(id),
+                                   .Type = 2101,
+                                   .Class = 4,
+                                   .Owner = n,
+                                   .Hp = 100,
+                                   .MaxHp = 100,
+                                   .X = 5.5f,
+                                   .Y = 5.5f,
+                                   .TurnRate = 10,
+                                   .MaxSpeed = 50,
+                                   .TargetId = -1,
+                                   .DestX = 5.5f,
+                                   .DestY = 5.5f,
+                                   .Weapon = 1,
+                                   .Range = 3,
+                                   .ShotSpeed = 20,
+                                   .ReloadTime = 50,
+                                   .Damage = 10,
+                                   .Stance = 2,
+                                   .WaypointX = 5.5f,
+                                   .WaypointY = 5.5f,
+                                   .PlayerOrder = -1,
+                                   .TrackX = -100,
+                                   .TrackY = -100,
+                                   .TrackHeading = -100,
+                                   .Group = -1});
         }
     }
     return *world;

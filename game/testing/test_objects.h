@@ -10,13 +10,47 @@ namespace play {
 
 inline void AddTestBuilding(World& world, int32_t type, float tileX, float tileY, int32_t owner = 1,
                             int32_t lifeState = 0) {
-    AddBuilding(world, 100010, type, 0, 0, owner, 100, 100, 10, 10, tileX, tileY, 0, 0, "", 0, 0, 0, tileX,
-                tileY, 0, lifeState, 0);
+    AddBuilding(world, {.Id = 100010,
+                        .Type = type,
+                        .Owner = owner,
+                        .Hp = 100,
+                        .MaxHp = 100,
+                        .Progress = 10,
+                        .ProgressTotal = 10,
+                        .TileX = tileX,
+                        .TileY = tileY,
+                        .RallyX = tileX,
+                        .RallyY = tileY,
+                        .LifeState = lifeState});
 }
 
 inline void AddTestUnit(World& world, int32_t type, float x, float y, int32_t owner = 1) {
-    AddUnit(world, 100020, type, 0, 0, 4, owner, 100, 100, x, y, 0, 0, 0, 10, 0, 50, -1, x, y, 0, 1, 3, 20, 0,
-            50, 0, 10, 0, 0, 2, x, y, -1, "", 0, -100, -100, -100, -1);
+    AddUnit(world, {.Id = 100020,
+                    .Type = static_cast<float>(type),
+                    .Class = 4,
+                    .Owner = owner,
+                    .Hp = 100,
+                    .MaxHp = 100,
+                    .X = x,
+                    .Y = y,
+                    .TurnRate = 10,
+                    .MaxSpeed = 50,
+                    .TargetId = -1,
+                    .DestX = x,
+                    .DestY = y,
+                    .Weapon = 1,
+                    .Range = 3,
+                    .ShotSpeed = 20,
+                    .ReloadTime = 50,
+                    .Damage = 10,
+                    .Stance = 2,
+                    .WaypointX = x,
+                    .WaypointY = y,
+                    .PlayerOrder = -1,
+                    .TrackX = -100,
+                    .TrackY = -100,
+                    .TrackHeading = -100,
+                    .Group = -1});
 }
 
 // Seeds the generator so that its next Random(n) gives value.

@@ -45,9 +45,32 @@ struct UnitWorld {
     UnitRecord& Add(float type, float x, float y, int32_t owner = 1) {
         World& w = world();
         w.Units.Last();
-        AddUnit(w, static_cast<float>(100010 + 10 * w.Units.Count()), type, 0, 0, 4, owner, 100, 100, x, y, 0,
-                0, 0, 10, 0, IsTowerType(type) ? 0 : 50, -1, x, y, 0, 1, 3, 20, 0, 50, 0, 10, 0, 0, 2, x, y,
-                -1, "", 0, -100, -100, -100, -1);
+        AddUnit(w, {.Id = static_cast<float>(100010 + 10 * w.Units.Count()),
+                    .Type = type,
+                    .Class = 4,
+                    .Owner = owner,
+                    .Hp = 100,
+                    .MaxHp = 100,
+                    .X = x,
+                    .Y = y,
+                    .TurnRate = 10,
+                    .MaxSpeed = IsTowerType(type) ? 0.0f : 50.0f,
+                    .TargetId = -1,
+                    .DestX = x,
+                    .DestY = y,
+                    .Weapon = 1,
+                    .Range = 3,
+                    .ShotSpeed = 20,
+                    .ReloadTime = 50,
+                    .Damage = 10,
+                    .Stance = 2,
+                    .WaypointX = x,
+                    .WaypointY = y,
+                    .PlayerOrder = -1,
+                    .TrackX = -100,
+                    .TrackY = -100,
+                    .TrackHeading = -100,
+                    .Group = -1});
         return w.Units.Current();
     }
     // The same, sent to (destX, destY) by a move order.

@@ -39,13 +39,35 @@ void AddMapUnit(World& world, const game::Tables& tables, const ObjectLine& o) {
     const game::WeaponRow weapon = found ? *found : game::WeaponRow{};
     const float x = static_cast<float>(o.X);
     const float y = static_cast<float>(o.Y);
-    AddUnit(world, static_cast<float>(world.NextObjectId), static_cast<float>(o.Id), 0, 0, unit->Class,
-            o.Owner, static_cast<float>(unit->MaxHp), static_cast<float>(unit->MaxHp), x + 0.5f, y + 0.5f, 0,
-            0.0f, 0.0f, static_cast<float>(unit->TurnRate), 0.0f, static_cast<float>(unit->MaxSpeed), -1.0f,
-            x, y, 0.0f, unit->Weapon, static_cast<float>(weapon.Range), static_cast<float>(weapon.ShotSpeed),
-            0.0f, static_cast<float>(weapon.ReloadTime), static_cast<float>(weapon.CollectPower),
-            static_cast<float>(weapon.Damage), static_cast<float>(weapon.RepairPower), 0, UnitStance(o.Id), x,
-            y, -1, "", -o.Delay, -100.0f, -100.0f, -100.0f, -1);
+    AddUnit(world, {.Id = static_cast<float>(world.NextObjectId),
+                    .Type = static_cast<float>(o.Id),
+                    .Class = unit->Class,
+                    .Owner = o.Owner,
+                    .Hp = static_cast<float>(unit->MaxHp),
+                    .MaxHp = static_cast<float>(unit->MaxHp),
+                    .X = x + 0.5f,
+                    .Y = y + 0.5f,
+                    .TurnRate = static_cast<float>(unit->TurnRate),
+                    .MaxSpeed = static_cast<float>(unit->MaxSpeed),
+                    .TargetId = -1.0f,
+                    .DestX = x,
+                    .DestY = y,
+                    .Weapon = unit->Weapon,
+                    .Range = static_cast<float>(weapon.Range),
+                    .ShotSpeed = static_cast<float>(weapon.ShotSpeed),
+                    .ReloadTime = static_cast<float>(weapon.ReloadTime),
+                    .CollectPower = static_cast<float>(weapon.CollectPower),
+                    .Damage = static_cast<float>(weapon.Damage),
+                    .RepairPower = static_cast<float>(weapon.RepairPower),
+                    .Stance = UnitStance(o.Id),
+                    .WaypointX = x,
+                    .WaypointY = y,
+                    .PlayerOrder = -1,
+                    .LifeState = -o.Delay,
+                    .TrackX = -100.0f,
+                    .TrackY = -100.0f,
+                    .TrackHeading = -100.0f,
+                    .Group = -1});
 }
 
 void AddMapBuilding(World& world, const game::Tables& tables, const ObjectLine& o) {
@@ -60,8 +82,20 @@ void AddMapBuilding(World& world, const game::Tables& tables, const ObjectLine& 
     const float y = static_cast<float>(o.Y);
     const float hp = static_cast<float>(building->MaxHp);
     const float total = static_cast<float>(building->ProgressTotal);
-    AddBuilding(world, world.NextObjectId, o.Id, 0, 0, o.Owner, hp, hp, total, total, x, y, 0, 0, "", 0.0f,
-                0.0f, building->Energy, x, y, BuildingStance(o.Id), -o.Delay, 0);
+    AddBuilding(world, {.Id = world.NextObjectId,
+                        .Type = o.Id,
+                        .Owner = o.Owner,
+                        .Hp = hp,
+                        .MaxHp = hp,
+                        .Progress = total,
+                        .ProgressTotal = total,
+                        .TileX = x,
+                        .TileY = y,
+                        .Energy = building->Energy,
+                        .RallyX = x,
+                        .RallyY = y,
+                        .Stance = BuildingStance(o.Id),
+                        .LifeState = -o.Delay});
 }
 
 void AddMapObject(World& world, const game::Tables& tables, const mapfile::MapObjectLine& line) {

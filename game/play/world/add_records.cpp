@@ -8,90 +8,25 @@
 
 namespace play {
 
-void AddUnit(World& world, float id, float type, int32_t /*width*/, int32_t /*height*/, int32_t unitClass,
-             int32_t owner, float hp, float maxHp, float x, float y, int32_t pushCount, float heading,
-             float turnVelocity, float turnRate, float speed, float maxSpeed, float targetId, float destX,
-             float destY, float selection, int32_t weapon, float range, float shotSpeed, float reloadTimer,
-             float reloadTime, float collectPower, float damage, float repairPower, int32_t cargo,
-             int32_t stance, float waypointX, float waypointY, int32_t playerOrder, std::string path,
-             int32_t lifeState, float trackX, float trackY, float trackHeading, int32_t group) {
-    PictureSize picture = world.PictureSizes.Get(rt::Round(type));
-    if (IsTowerType(type)) {
-        x += 0.5f;
-        y += 0.5f;
-        destX += 0.5f;
-        destY += 0.5f;
+void AddUnit(World& world, UnitRecord unit) {
+    const PictureSize picture = world.PictureSizes.Get(rt::Round(unit.Type));
+    unit.Width = picture.Width;
+    unit.Height = picture.Height;
+    unit.TrackLaid = 0;
+    if (IsTowerType(unit.Type)) {
+        unit.X += 0.5f;
+        unit.Y += 0.5f;
+        unit.DestX += 0.5f;
+        unit.DestY += 0.5f;
     }
-    world.Units.Add(UnitRecord{.Id = id,
-                               .Type = type,
-                               .Width = picture.Width,
-                               .Height = picture.Height,
-                               .Class = unitClass,
-                               .Owner = owner,
-                               .Hp = hp,
-                               .MaxHp = maxHp,
-                               .X = x,
-                               .Y = y,
-                               .PushCount = pushCount,
-                               .Heading = heading,
-                               .TurnVelocity = turnVelocity,
-                               .TurnRate = turnRate,
-                               .Speed = speed,
-                               .MaxSpeed = maxSpeed,
-                               .TargetId = targetId,
-                               .DestX = destX,
-                               .DestY = destY,
-                               .Selection = selection,
-                               .Weapon = weapon,
-                               .Range = range,
-                               .ShotSpeed = shotSpeed,
-                               .ReloadTimer = reloadTimer,
-                               .ReloadTime = reloadTime,
-                               .CollectPower = collectPower,
-                               .Damage = damage,
-                               .RepairPower = repairPower,
-                               .Cargo = cargo,
-                               .Stance = stance,
-                               .WaypointX = waypointX,
-                               .WaypointY = waypointY,
-                               .PlayerOrder = playerOrder,
-                               .Path = std::move(path),
-                               .LifeState = lifeState,
-                               .TrackX = trackX,
-                               .TrackY = trackY,
-                               .TrackHeading = trackHeading,
-                               .TrackLaid = 0,
-                               .Group = group});
+    world.Units.Add(std::move(unit));
 }
 
-void AddBuilding(World& world, int32_t id, int32_t type, int32_t /*width*/, int32_t /*height*/, int32_t owner,
-                 float hp, float maxHp, float progress, float progressTotal, float tileX, float tileY,
-                 int32_t selection, int32_t currentItem, std::string queue, float itemTimeLeft,
-                 float itemTimeTotal, int32_t energy, float rallyX, float rallyY, int32_t stance,
-                 int32_t lifeState, int32_t spriteVariant) {
-    PictureSize picture = world.PictureSizes.Get(type);
-    world.Buildings.Add(BuildingRecord{.Id = id,
-                                       .Type = type,
-                                       .Width = picture.Width,
-                                       .Height = picture.Height,
-                                       .Owner = owner,
-                                       .Hp = hp,
-                                       .MaxHp = maxHp,
-                                       .Progress = progress,
-                                       .ProgressTotal = progressTotal,
-                                       .TileX = tileX,
-                                       .TileY = tileY,
-                                       .Selection = selection,
-                                       .Queue = std::move(queue),
-                                       .CurrentItem = currentItem,
-                                       .ItemTimeLeft = itemTimeLeft,
-                                       .ItemTimeTotal = itemTimeTotal,
-                                       .Energy = energy,
-                                       .RallyX = rallyX,
-                                       .RallyY = rallyY,
-                                       .Stance = stance,
-                                       .LifeState = lifeState,
-                                       .SpriteVariant = spriteVariant});
+void AddBuilding(World& world, BuildingRecord building) {
+    const PictureSize picture = world.PictureSizes.Get(building.Type);
+    building.Width = picture.Width;
+    building.Height = picture.Height;
+    world.Buildings.Add(std::move(building));
 }
 
 void AddShot(World& world, int32_t shooterId, float kind, int32_t generation, int32_t owner, float x, float y,

@@ -1,6 +1,7 @@
-// The add routines of the world lists. Each takes one argument per field, in record order, links the
-// new record in after the list's current element (first when there is none) and makes it current.
-// Where a caller is to pass whole numbers, it rounds them itself (rt::Round).
+// The add routines of the world lists. Each links the new record in after the list's current element
+// (first when there is none) and makes it current. Units and buildings are given as records, written with
+// designated initializers; the small records take one argument per field, in record order. Where a caller
+// is to pass whole numbers, it rounds them itself (rt::Round).
 #pragma once
 
 #include <cstdint>
@@ -10,22 +11,12 @@
 
 namespace play {
 
-// Every field but TrackLaid (which starts at 0). width and height are ignored: they come from the
-// picture Type. A tower (1050 < Type < 1060) stands at its cell centre: X, Y, DestX, DestY get + 0.5.
-void AddUnit(World& world, float id, float type, int32_t width, int32_t height, int32_t unitClass,
-             int32_t owner, float hp, float maxHp, float x, float y, int32_t pushCount, float heading,
-             float turnVelocity, float turnRate, float speed, float maxSpeed, float targetId, float destX,
-             float destY, float selection, int32_t weapon, float range, float shotSpeed, float reloadTimer,
-             float reloadTime, float collectPower, float damage, float repairPower, int32_t cargo,
-             int32_t stance, float waypointX, float waypointY, int32_t playerOrder, std::string path,
-             int32_t lifeState, float trackX, float trackY, float trackHeading, int32_t group);
+// Width and Height come from the picture Type, whatever the record holds, and TrackLaid starts at 0. A tower
+// (1050 < Type < 1060) stands at its cell centre: X, Y, DestX, DestY get + 0.5.
+void AddUnit(World& world, UnitRecord unit);
 
-// Record order but for currentItem, which comes before queue. width and height come from the picture Type.
-void AddBuilding(World& world, int32_t id, int32_t type, int32_t width, int32_t height, int32_t owner,
-                 float hp, float maxHp, float progress, float progressTotal, float tileX, float tileY,
-                 int32_t selection, int32_t currentItem, std::string queue, float itemTimeLeft,
-                 float itemTimeTotal, int32_t energy, float rallyX, float rallyY, int32_t stance,
-                 int32_t lifeState, int32_t spriteVariant);
+// Width and Height come from the picture Type, whatever the record holds.
+void AddBuilding(World& world, BuildingRecord building);
 
 void AddShot(World& world, int32_t shooterId, float kind, int32_t generation, int32_t owner, float x, float y,
              float direction, float speed, float damage, float repairPower, float lifetime);

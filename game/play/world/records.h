@@ -41,7 +41,7 @@ struct UnitRecord {
     float WaypointX = 0;
     float WaypointY = 0;
     int32_t PlayerOrder = 0;
-    std::string Path;  // two characters per waypoint: x + 35, y + 35
+    std::string Path{};  // two characters per waypoint: x + 35, y + 35
     int32_t LifeState = 0;
     float TrackX = 0;
     float TrackY = 0;
@@ -65,7 +65,7 @@ struct BuildingRecord {
     float TileX = 0;
     float TileY = 0;
     int32_t Selection = 0;
-    std::string Queue;  // 10-character entries
+    std::string Queue{};  // 10-character entries
     int32_t CurrentItem = 0;
     float ItemTimeLeft = 0;
     float ItemTimeTotal = 0;

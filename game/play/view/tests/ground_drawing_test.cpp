@@ -43,8 +43,28 @@ class GroundDrawing : public LoopTestGame {
         AddFloorPlate(world, 3, 4422, 3, 3);
         AddEffect(world, 2452, 8, 100, 200, 0, 45.4f, 100.5f);
         AddEffect(world, 21, 5, 100, 200, 0, 0, 200);
-        AddBuilding(world, 1, 1200, 0, 0, 1, 100, 100, 10, 10, 5, 6, 0, 0, "", 0, 0, 0, 5, 6, 0, 0, 0);
-        AddBuilding(world, 2, 1300, 0, 0, 1, 100, 100, 5, 10, 8, 2, 0, 0, "", 0, 0, 0, 8, 2, 0, 0, 0);
+        AddBuilding(world, {.Id = 1,
+                            .Type = 1200,
+                            .Owner = 1,
+                            .Hp = 100,
+                            .MaxHp = 100,
+                            .Progress = 10,
+                            .ProgressTotal = 10,
+                            .TileX = 5,
+                            .TileY = 6,
+                            .RallyX = 5,
+                            .RallyY = 6});
+        AddBuilding(world, {.Id = 2,
+                            .Type = 1300,
+                            .Owner = 1,
+                            .Hp = 100,
+                            .MaxHp = 100,
+                            .Progress = 5,
+                            .ProgressTotal = 10,
+                            .TileX = 8,
+                            .TileY = 2,
+                            .RallyX = 8,
+                            .RallyY = 2});
         AddTestBuilding(world, 1000, 9, 9);
         AddTestBuilding(world, 1052, 9, 10);
         AddTestBuilding(world, 1240, 9, 11, 1, -2);
@@ -189,7 +209,17 @@ TEST_F(GroundDrawing, TheGroundShowsWhereExploredAndShadowsAndEffectsWhereSeenNo
 }
 
 TEST_F(GroundDrawing, ShadowsFollowTheHourAndTheSwitches) {
-    AddBuilding(world, 1, 1410, 0, 0, 1, 100, 100, 10, 10, 5, 6, 0, 0, "", 0, 0, 0, 5, 6, 0, 0, 0);
+    AddBuilding(world, {.Id = 1,
+                        .Type = 1410,
+                        .Owner = 1,
+                        .Hp = 100,
+                        .MaxHp = 100,
+                        .Progress = 10,
+                        .ProgressTotal = 10,
+                        .TileX = 5,
+                        .TileY = 6,
+                        .RallyX = 5,
+                        .RallyY = 6});
     struct Case {
         int32_t schatten, tagNacht, dayClock, hour;
         int32_t alpha;  // -1: no shadow
@@ -234,7 +264,17 @@ TEST_F(GroundDrawing, SunLevelOverTheDay) {
 }
 
 TEST_F(GroundDrawing, AShadowShowsAtFullStrengthFromTheFrameItsBuildingIsFinished) {
-    AddBuilding(world, 1, 1100, 0, 0, 1, 100, 100, 9, 10, 5, 6, 0, 0, "", 0, 0, 0, 5, 6, 0, 0, 0);
+    AddBuilding(world, {.Id = 1,
+                        .Type = 1100,
+                        .Owner = 1,
+                        .Hp = 100,
+                        .MaxHp = 100,
+                        .Progress = 9,
+                        .ProgressTotal = 10,
+                        .TileX = 5,
+                        .TileY = 6,
+                        .RallyX = 5,
+                        .RallyY = 6});
     EXPECT_EQ(DrawnGround(), (std::vector<SpriteDraw>{{1101, 104, 196, 0}}));
     world.Buildings.Current().Progress = 10;
     EXPECT_EQ(DrawnGround(), (std::vector<SpriteDraw>{{1101, 104, 196, 142}}));

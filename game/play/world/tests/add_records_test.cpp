@@ -30,9 +30,46 @@ TEST_F(AddRecordsTest, AFreshWorldIsEmptyAndZero) {
 
 TEST_F(AddRecordsTest, AddUnitStoresEveryFieldInRecordOrder) {
     world->PictureSizes.Set(2101, 50, 46);
-    // Distinct values, so a field that takes its neighbour's argument shows.
-    AddUnit(*world, 1, 2101, 3, 4, 5, 6, 7, 8, 9.25f, 10.25f, 11, 12, 13, 14, 15, 16, 17, 18.25f, 19.25f, 20,
-            21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31.25f, 32.25f, 33, "P", 35, 36, 37, 38, 40);
+    // Distinct values, so a field stored in its neighbour's place shows; the size given is not taken.
+    AddUnit(*world, {.Id = 1,
+                     .Type = 2101,
+                     .Width = 3,
+                     .Height = 4,
+                     .Class = 5,
+                     .Owner = 6,
+                     .Hp = 7,
+                     .MaxHp = 8,
+                     .X = 9.25f,
+                     .Y = 10.25f,
+                     .PushCount = 11,
+                     .Heading = 12,
+                     .TurnVelocity = 13,
+                     .TurnRate = 14,
+                     .Speed = 15,
+                     .MaxSpeed = 16,
+                     .TargetId = 17,
+                     .DestX = 18.25f,
+                     .DestY = 19.25f,
+                     .Selection = 20,
+                     .Weapon = 21,
+                     .Range = 22,
+                     .ShotSpeed = 23,
+                     .ReloadTimer = 24,
+                     .ReloadTime = 25,
+                     .CollectPower = 26,
+                     .Damage = 27,
+                     .RepairPower = 28,
+                     .Cargo = 29,
+                     .Stance = 30,
+                     .WaypointX = 31.25f,
+                     .WaypointY = 32.25f,
+                     .PlayerOrder = 33,
+                     .Path = "P",
+                     .LifeState = 35,
+                     .TrackX = 36,
+                     .TrackY = 37,
+                     .TrackHeading = 38,
+                     .Group = 40});
     const UnitRecord& u = world->Units.Current();
     const std::vector<float> got = {u.Id,
                                     u.Type,
@@ -87,8 +124,31 @@ TEST_F(AddRecordsTest, AddUnitPutsATowerAtItsCellCentre) {
     };
     for (const Case& c : {Case{1054, 0.5f}, Case{1052, 0.5f}, Case{1056, 0.5f}, Case{2101, 0}, Case{1050, 0},
                           Case{1060, 0}}) {
-        AddUnit(*world, 1, c.type, 0, 0, 4, 1, 100, 100, 10, 12, 0, 0, 0, 10, 0, 0, -1, 10, 12, 0, 1, 3, 20,
-                0, 50, 0, 10, 0, 0, 1, 10, 12, -1, "", 0, -100, -100, -100, -1);
+        AddUnit(*world, {.Id = 1,
+                         .Type = c.type,
+                         .Class = 4,
+                         .Owner = 1,
+                         .Hp = 100,
+                         .MaxHp = 100,
+                         .X = 10,
+                         .Y = 12,
+                         .TurnRate = 10,
+                         .TargetId = -1,
+                         .DestX = 10,
+                         .DestY = 12,
+                         .Weapon = 1,
+                         .Range = 3,
+                         .ShotSpeed = 20,
+                         .ReloadTime = 50,
+                         .Damage = 10,
+                         .Stance = 1,
+                         .WaypointX = 10,
+                         .WaypointY = 12,
+                         .PlayerOrder = -1,
+                         .TrackX = -100,
+                         .TrackY = -100,
+                         .TrackHeading = -100,
+                         .Group = -1});
         const UnitRecord& u = world->Units.Current();
         EXPECT_EQ(u.X, 10 + c.offset) << c.type;
         EXPECT_EQ(u.Y, 12 + c.offset) << c.type;
@@ -99,10 +159,30 @@ TEST_F(AddRecordsTest, AddUnitPutsATowerAtItsCellCentre) {
     }
 }
 
-TEST_F(AddRecordsTest, AddBuildingTakesTheCurrentItemBeforeTheQueue) {
+TEST_F(AddRecordsTest, AddBuildingStoresEveryFieldWithItsPicturesSize) {
     world->PictureSizes.Set(1200, 192, 190);
-    AddBuilding(*world, 100010, 1200, 7, 7, 2, 500, 600, 10, 20, 3, 4, 1, 2201, "2201   600", 30, 40, -2,
-                5.5f, 6.5f, 3, -1, 1);
+    AddBuilding(*world, {.Id = 100010,
+                         .Type = 1200,
+                         .Width = 7,
+                         .Height = 7,
+                         .Owner = 2,
+                         .Hp = 500,
+                         .MaxHp = 600,
+                         .Progress = 10,
+                         .ProgressTotal = 20,
+                         .TileX = 3,
+                         .TileY = 4,
+                         .Selection = 1,
+                         .Queue = "2201   600",
+                         .CurrentItem = 2201,
+                         .ItemTimeLeft = 30,
+                         .ItemTimeTotal = 40,
+                         .Energy = -2,
+                         .RallyX = 5.5f,
+                         .RallyY = 6.5f,
+                         .Stance = 3,
+                         .LifeState = -1,
+                         .SpriteVariant = 1});
     const BuildingRecord& b = world->Buildings.Current();
     const std::vector<float> got = {float(b.Id),
                                     float(b.Type),
@@ -177,7 +257,17 @@ TEST_F(AddRecordsTest, PictureNumbersOutsideTheTableReadEmpty) {
     EXPECT_EQ(world->PictureSizes.Get(-1).Width, 0);
     EXPECT_EQ(world->PictureSizes.Get(PictureSizeTable::kCount).Height, 0);
     EXPECT_EQ(world->PictureSizes.Get(9999).Height, 9);
-    AddBuilding(*world, 1, 123456, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, "", 0, 0, 0, 1, 1, 0, 0, 0);
+    AddBuilding(*world, {.Id = 1,
+                         .Type = 123456,
+                         .Owner = 1,
+                         .Hp = 1,
+                         .MaxHp = 1,
+                         .Progress = 1,
+                         .ProgressTotal = 1,
+                         .TileX = 1,
+                         .TileY = 1,
+                         .RallyX = 1,
+                         .RallyY = 1});
     EXPECT_EQ(world->Buildings.Current().Width, 0);
 }
 

@@ -10,12 +10,46 @@ namespace play {
 namespace {
 
 void Building(World& w, int32_t id, int32_t owner) {
-    AddBuilding(w, id, 1100, 0, 0, owner, 100, 100, 1, 1, 5, 5, 0, 0, "", 0, 0, 0, 5, 5, 0, 0, 0);
+    AddBuilding(w, {.Id = id,
+                    .Type = 1100,
+                    .Owner = owner,
+                    .Hp = 100,
+                    .MaxHp = 100,
+                    .Progress = 1,
+                    .ProgressTotal = 1,
+                    .TileX = 5,
+                    .TileY = 5,
+                    .RallyX = 5,
+                    .RallyY = 5});
 }
 
 void Unit(World& w, float id, int32_t owner) {
-    AddUnit(w, id, 2101, 0, 0, 1, owner, 100, 100, 5.5f, 5.5f, 0, 0, 0, 10, 0, 100, -1, 5, 5, 0, 1, 5, 10, 0,
-            10, 0, 10, 0, 0, 2, 5, 5, -1, "", 0, -100, -100, -100, -1);
+    AddUnit(w, {.Id = id,
+                .Type = 2101,
+                .Class = 1,
+                .Owner = owner,
+                .Hp = 100,
+                .MaxHp = 100,
+                .X = 5.5f,
+                .Y = 5.5f,
+                .TurnRate = 10,
+                .MaxSpeed = 100,
+                .TargetId = -1,
+                .DestX = 5,
+                .DestY = 5,
+                .Weapon = 1,
+                .Range = 5,
+                .ShotSpeed = 10,
+                .ReloadTime = 10,
+                .Damage = 10,
+                .Stance = 2,
+                .WaypointX = 5,
+                .WaypointY = 5,
+                .PlayerOrder = -1,
+                .TrackX = -100,
+                .TrackY = -100,
+                .TrackHeading = -100,
+                .Group = -1});
 }
 
 TEST(NextObjectIdAfterLoad, KeepsThePlayersDigitAndTakesNoNumberInUse) {

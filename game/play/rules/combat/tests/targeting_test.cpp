@@ -134,7 +134,15 @@ TEST_F(TargetingTest, AConstructionVehicleAtWorkTakesOwnBuildingsThatNeedIt) {
     AddTestBuilding(world(), 1100, 23, 1);  // centre 736 pixels from the vehicle
     world().Buildings.Current().Progress = 5;
     AddTestBuilding(world(), 1100, 22, 1);  // 704: whole and finished
-    AddBuilding(world(), 100030, 1100, 0, 0, 1, 50, 100, 10, 10, 22.9f, 1, 0, 0, "", 0, 0, 0, 0, 0, 0, 0, 0);
+    AddBuilding(world(), {.Id = 100030,
+                          .Type = 1100,
+                          .Owner = 1,
+                          .Hp = 50,
+                          .MaxHp = 100,
+                          .Progress = 10,
+                          .ProgressTotal = 10,
+                          .TileX = 22.9f,
+                          .TileY = 1});
     for (int32_t stance : {0, 3}) {
         world().Units.Clear();
         UnitRecord& u = w.Add(kBuilder, 1.0f, 2.0f);
