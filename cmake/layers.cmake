@@ -37,3 +37,6 @@ function(zorvak_layer name)
   add_custom_target(${name}_layer_check ALL DEPENDS ${stamp})
   add_dependencies(${name} ${name}_layer_check)
 endfunction()
+
+add_test(NAME LayerCheck.FailsAnIncludeFromAFolderNotAllowed
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/tests/check_layer_test.py)
