@@ -11,10 +11,10 @@
 #include "game/common/settings.h"
 #include "game/input/input_state.h"
 #include "game/play/world/world.h"
-#include "game/session/build_choice.h"
 #include "game/session/cursor.h"
 #include "game/session/display.h"
 #include "game/session/fonts.h"
+#include "game/session/interface_state.h"
 #include "game/session/loop_state.h"
 #include "game/session/map_drawing.h"
 #include "game/session/program.h"
@@ -33,7 +33,7 @@ struct Session {
     game::MapLists MapLists;
     game::Fonts Fonts;
     game::InputState InputState;  // keys, text entry and clicks of the menus and the game
-    game::BuildChoice BuildChoice;
+    game::InterfaceState Interface;
     game::FrameTimer FrameTimer;
     game::Program Program;  // the layers behind Screen, Sound and Input, released by EndProgram
     game::Cursor Cursor;

@@ -78,6 +78,8 @@ struct World {
 
     // Set when this frame's one path search has run.
     bool PathSearchDone = false;
+    // 1 while the local player owns a finished radar centre, found anew by every building phase.
+    int32_t RadarAvailable = 0;
 
     PictureSizeTable PictureSizes;
 };

@@ -97,7 +97,7 @@ void StartUp(game::Game& game, const LayerSetup& layers) {
     game.World->DayClock = 43200;
     game.Camera = {};
     OpenFonts(game);
-    game.BuildChoice.BuildItem = game::kNoItem;
+    game.Interface.BuildItem = game::kNoItem;
     rt::SeedRandomAtStart();
 
     PrepareIntroAndStory(game);

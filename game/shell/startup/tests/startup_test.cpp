@@ -90,7 +90,7 @@ TEST_F(StartUpTest, OpensTheConfiguredScreenLoadsEverythingAndSetsTheFirstValues
                             [](int32_t c) { return c == 1; }));
     EXPECT_EQ(game_.World->NextObjectId, 100000);
     EXPECT_EQ(game_.World->DayClock, 43200);
-    EXPECT_EQ(game_.BuildChoice.BuildItem, 900);
+    EXPECT_EQ(game_.Interface.BuildItem, 900);
     EXPECT_EQ(game_.FrameTimer.FrameCount, 1);
     EXPECT_EQ(game_.FrontEnd.MenuState, 0);
     EXPECT_EQ(game_.FrontEnd.MenuReveal, 0);
