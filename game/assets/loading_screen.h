@@ -1,4 +1,6 @@
-// The loading screen: the logo with its progress bar, drawn and shown at once.
+// The loading screen: the logo with its progress bar, drawn and shown at once, without waiting for the
+// frame rate. Shown again with the same percentage right after itself, it draws nothing and only counts
+// its flip (unless that flip's picture is wanted as a screenshot).
 #pragma once
 
 #include <cstdint>

@@ -29,6 +29,7 @@ struct Session {
     game::Tables Tables;
     std::unique_ptr<play::World> World = std::make_unique<play::World>();
     game::Display Display;
+    game::LoadingShown Loading;
     game::Camera Camera;
     game::MapLists MapLists;
     game::Fonts Fonts;

@@ -78,7 +78,11 @@ inline std::vector<int32_t> LoadingPercents(const rt::RecordingScreen& screen) {
             if (c.args[0] == game::kBarFilled) filled = c.args[1];
             if (c.args[0] == game::kBarEmpty) empty = c.args[1];
         } else if (c.op == "Flip") {
-            percents.push_back(filled >= 0 ? (filled + 2) / 5 : (498 - empty) / 5);
+            // A flip without bar parts shows the picture before it again.
+            if (filled < 0 && empty < 0 && !percents.empty())
+                percents.push_back(percents.back());
+            else
+                percents.push_back(filled >= 0 ? (filled + 2) / 5 : (498 - empty) / 5);
             filled = empty = -1;
         }
     }

@@ -48,12 +48,28 @@ void Screen::ClearScreen(Rgb c) {
 }
 
 void Screen::Flip() {
+    Show(true, true);
+}
+
+void Screen::FlipUnpaced() {
+    Show(false, true);
+}
+
+void Screen::RepeatFlip() {
+    Show(false, false);
+}
+
+void Screen::FinishRendering() {
+    if (open_) DoFinish();
+}
+
+void Screen::Show(bool paced, bool present) {
     Note("Flip", {}, {});
     const int32_t flip = harness::CountFlip();
     // The picture that this flip shows is the back buffer as it stands now.
     if (harness::ShotWanted(flip)) WriteScreenshot("shot" + std::to_string(flip) + ".bmp");
-    PaceFrame();
-    if (open_) DoPresent();
+    if (paced) PaceFrame();
+    if (open_ && present) DoPresent();
     ClockOnFlip();
     const int32_t exitAfter = harness::Get().exitAfter;
     if (exitAfter > 0 && flip >= exitAfter) harness::RequestExit();

@@ -54,8 +54,16 @@ class Screen {
 
     void ClearScreen(Rgb colour);
     // Shows the back buffer. Counts the flip for the test hooks, first writes "shotN.bmp" when flip N is
-    // wanted, paces the frame, and ends the program once ZORVAK_EXIT_AFTER flips are done.
+    // wanted, paces the frame, and ends the program once ZORVAK_EXIT_AFTER flips are done. At most one
+    // frame shown before is still being rendered: a flip first waits for the one before the last.
     void Flip();
+    // The same without waiting for the frame rate: a loading screen shows its progress at once.
+    void FlipUnpaced();
+    // A flip that shows nothing new, for a picture that stands as it was: the screen keeps showing the last
+    // one, and the flip counts for the test hooks and the clock as a flip does.
+    void RepeatFlip();
+    // Waits until everything drawn so far is rendered, for timing finished frames.
+    void FinishRendering();
     // The back buffer as it stands, 32-bit.
     Image ReadScreen();
     // The whole back buffer as a 24-bit uncompressed bitmap file (program path); false when not written.
@@ -129,6 +137,7 @@ class Screen {
     virtual void DoClose() = 0;
     virtual void DoClearScreen(Rgb colour) = 0;
     virtual void DoPresent() = 0;
+    virtual void DoFinish() {}
     virtual Image DoReadScreen() = 0;
     // Drawing on the back buffer; drawing into a picture target this class does itself, on the CPU copy.
     virtual void DoBlit(int32_t n, const Picture& picture, int32_t x, int32_t y, Rect part,
@@ -145,6 +154,7 @@ class Screen {
     virtual int32_t DoFontHeight(int32_t font) = 0;
 
   private:
+    void Show(bool paced, bool present);
     bool LoadDecoded(int32_t n, std::span<const uint8_t> file, std::string_view path);
     void BlitToTarget(int32_t n, const Picture& p, int32_t x, int32_t y, Rect part,
                       Transparency transparency);

@@ -53,6 +53,49 @@ int RendererIndex(const char* name) {
     return -1;
 }
 
+// The GL calls that bound the frames in flight, from the renderer's own context. A fence set after each
+// present tells when that frame is rendered; without fences glFinish gives the same bound.
+struct FrameFences {
+    using Sync = struct FenceObject*;
+    static constexpr uint32_t kGpuCommandsComplete = 0x9117;
+    static constexpr uint32_t kFlushCommands = 0x1;
+    static constexpr uint64_t kWaitNanoseconds = 1'000'000'000;
+
+    Sync (*fenceSync)(uint32_t condition, uint32_t flags) = nullptr;
+    uint32_t (*clientWaitSync)(Sync sync, uint32_t flags, uint64_t timeout) = nullptr;
+    void (*deleteSync)(Sync sync) = nullptr;
+    void (*finish)() = nullptr;
+    Sync last = nullptr;
+
+    void Load() {
+        fenceSync = reinterpret_cast<decltype(fenceSync)>(SDL_GL_GetProcAddress("glFenceSync"));
+        clientWaitSync =
+            reinterpret_cast<decltype(clientWaitSync)>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        deleteSync = reinterpret_cast<decltype(deleteSync)>(SDL_GL_GetProcAddress("glDeleteSync"));
+        finish = reinterpret_cast<decltype(finish)>(SDL_GL_GetProcAddress("glFinish"));
+        if (!clientWaitSync || !deleteSync) fenceSync = nullptr;
+    }
+    // After a present: waits for the frame presented before it, then marks this one.
+    void AfterPresent() {
+        if (!fenceSync) {
+            if (finish) finish();
+            return;
+        }
+        WaitForLast();
+        last = fenceSync(kGpuCommandsComplete, 0);
+    }
+    void WaitForLast() {
+        if (!last) return;
+        clientWaitSync(last, kFlushCommands, kWaitNanoseconds);
+        deleteSync(last);
+        last = nullptr;
+    }
+    void Release() {
+        if (last && deleteSync) deleteSync(last);
+        last = nullptr;
+    }
+};
+
 struct TextureSlot {
     SDL_Texture* texture = nullptr;
     int32_t width = 0;
@@ -98,6 +141,7 @@ class SdlScreen final : public Screen {
             DoClose();
             return false;
         }
+        fences_.Load();
         // A full screen larger than the game's is drawn at the game's size and scaled when shown.
         int outWidth = 0, outHeight = 0;
         SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
@@ -125,6 +169,7 @@ class SdlScreen final : public Screen {
             font.texture = nullptr;
         }
         if (frame_) SDL_DestroyTexture(frame_);
+        fences_.Release();
         // The captured mouse goes with the window.
         SDL_SetRelativeMouseMode(SDL_FALSE);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -155,12 +200,19 @@ class SdlScreen final : public Screen {
             SDL_RenderClear(renderer_);
             SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
             SDL_RenderPresent(renderer_);
+            fences_.AfterPresent();
             SDL_SetRenderTarget(renderer_, frame_);
         } else {
             SDL_RenderPresent(renderer_);
+            fences_.AfterPresent();
         }
         // Keeps the window answering while nothing polls the input; the events wait in SDL's queue.
         SDL_PumpEvents();
+    }
+
+    void DoFinish() override {
+        SDL_RenderFlush(renderer_);
+        if (fences_.finish) fences_.finish();
     }
 
     Image DoReadScreen() override {
@@ -366,7 +418,8 @@ class SdlScreen final : public Screen {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;       // the back buffer when the window is larger than the screen
+    SDL_Texture* frame_ = nullptr;  // the back buffer when the window is larger than the screen
+    FrameFences fences_;
     std::vector<TextureSlot> textures_;  // by picture number
     std::vector<uint32_t> staging_;
     std::array<SDL_BlendMode, kBlendModeCount> blends_{};

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "game/assets/pictures.h"
 #include "game/testing/startup_support.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/harness.h"
 
 namespace {
 
@@ -99,6 +102,46 @@ TEST(LoadingScreen, OneFrameInTwo3DFramesThenShownAndCleared) {
     EXPECT_EQ(ops,
               (std::vector<std::string>{"ClearScreen 0 0 0", "Begin3DFrame", "SetBlendMode 1", "End3DFrame",
                                         "Begin3DFrame", "End3DFrame", "Flip", "ClearScreen 0 0 0"}));
+}
+
+// A loader shows its percentage once per step; the same percentage again right after is the picture on
+// show: it counts its flip but draws nothing and does not wait for the frame rate.
+TEST(LoadingScreen, TheSamePercentageAgainOnlyCountsItsFlip) {
+    RecordingGame g;
+    GiveLoadingPictures(g.Screen);
+    rt::SetFrameRate(1);  // a paced flip would wait a second
+    const auto start = std::chrono::steady_clock::now();
+    const int32_t flips = rt::harness::FlipsDone();
+    game::DrawLoadingScreen(g.Game, 40);
+    const size_t drawn = g.Screen.CallsNamed("DrawSprite3D").size();
+    game::DrawLoadingScreen(g.Game, 40);
+    game::DrawLoadingScreen(g.Game, 40);
+    EXPECT_EQ(g.Screen.CallsNamed("DrawSprite3D").size(), drawn);
+    EXPECT_EQ(rt::harness::FlipsDone(), flips + 3);
+    // A new percentage, or the same one after another picture was shown, is drawn again.
+    game::DrawLoadingScreen(g.Game, 41);
+    EXPECT_EQ(g.Screen.CallsNamed("DrawSprite3D").size(), 2 * drawn);
+    g.Screen.Flip();
+    game::DrawLoadingScreen(g.Game, 41);
+    EXPECT_EQ(g.Screen.CallsNamed("DrawSprite3D").size(), 3 * drawn);
+    rt::SetFrameRate(0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500))
+        << "only the game's own flip waits for the frame rate";
+}
+
+// A screenshot of a repeated flip shows the loading screen, not the cleared back buffer.
+TEST(LoadingScreen, AFlipWantedAsAScreenshotIsDrawn) {
+    RecordingGame g;
+    GiveLoadingPictures(g.Screen);
+    game::DrawLoadingScreen(g.Game, 60);
+    const size_t drawn = g.Screen.CallsNamed("DrawSprite3D").size();
+    rt::harness::Settings hooks = rt::harness::Get();
+    hooks.shotAt = {rt::harness::FlipsDone() + 1};
+    rt::harness::SetForTests(hooks);
+    game::DrawLoadingScreen(g.Game, 60);
+    hooks.shotAt = {};
+    rt::harness::SetForTests(hooks);
+    EXPECT_EQ(g.Screen.CallsNamed("DrawSprite3D").size(), 2 * drawn);
 }
 
 }  // namespace
