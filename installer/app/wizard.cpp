@@ -154,14 +154,13 @@ int32_t Handle(Wizard& w, const win::Event& e) {
             if (next) {
                 SetWizardControl(ids::kBack, false, false, "Abbrechen");
                 SetWizardControl(ids::kNext, false, true, "");
-                const CopyResult r = CopyArchive(w.Target);
+                CopyResult r = CopyArchive(w.Target);
                 if (r == CopyResult::Cancelled) return 3;
-                if (r == CopyResult::Failed) {
-                    EnterPage(w);
-                    return 4;
-                }
-                if (!WriteInstallLocation(w.Target)) {
+                if (r == CopyResult::Done && !WriteInstallLocation(w.Target)) {
                     ShowNotWritten(w.Target + std::string(kLocationFile));
+                    r = CopyResult::Failed;
+                }
+                if (r == CopyResult::Failed) {
                     EnterPage(w);
                     return 4;
                 }

@@ -145,6 +145,10 @@ Pointer PointerOver(int32_t number) {
             pressed.right || (buttons & Qt::RightButton) != 0};
 }
 
+bool PressPending() {
+    return Pressed().left || Pressed().right;
+}
+
 void ClosePictureWindows() {
     auto& windows = Windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) delete it->second.data();

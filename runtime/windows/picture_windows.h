@@ -38,6 +38,8 @@ void MovePictureWindow(int32_t number, int32_t x, int32_t y);
 // script drives it. A button pressed on a picture window since the last call counts as held, at the place
 // of the press, however short the click was.
 Pointer PointerOver(int32_t number);
+// Whether a button was pressed on a picture window since PointerOver last read the buttons.
+bool PressPending();
 // Closes every picture window, owned ones first; before StopWindows.
 void ClosePictureWindows();
 

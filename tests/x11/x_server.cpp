@@ -254,19 +254,25 @@ std::optional<rt::Image> XServer::ChangedArea(const rt::Image& before, Area area
     return settled;
 }
 
-Program::Program(const std::string& path, const std::vector<std::string>& environment,
-                 const std::string& workdir) {
+Program::Program(const std::string& path, const std::vector<std::string>& environment) {
+    // A variable given here replaces the caller's (DISPLAY above all: never the caller's own screen).
+    auto given = [&](std::string_view entry) {
+        for (const std::string& g : environment)
+            if (entry.substr(0, entry.find('=') + 1) == std::string_view(g).substr(0, g.find('=') + 1))
+                return true;
+        return false;
+    };
     std::vector<std::string> env;
     for (char** e = environ; e && *e; ++e) {
         const std::string_view entry = *e;
-        if (!entry.starts_with("ZORVAK_") && !entry.starts_with("SDL_") && !entry.starts_with("QT_QPA_"))
+        if (!entry.starts_with("ZORVAK_") && !entry.starts_with("SDL_") && !entry.starts_with("QT_QPA_") &&
+            !given(entry))
             env.emplace_back(entry);
     }
     env.insert(env.end(), environment.begin(), environment.end());
     pid_ = ::fork();
     if (pid_ == 0) {
         QuietOutput();
-        if (!workdir.empty() && ::chdir(workdir.c_str()) != 0) ::_exit(126);
         std::vector<std::string> args = {path};
         ::execve(path.c_str(), Pointers(args).data(), Pointers(env).data());
         ::_exit(127);

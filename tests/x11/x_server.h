@@ -63,8 +63,7 @@ class XServer {
 // platform choice) and the given "NAME=VALUE"s; killed if it still runs when the object goes.
 class Program {
   public:
-    Program(const std::string& path, const std::vector<std::string>& environment,
-            const std::string& workdir = "");
+    Program(const std::string& path, const std::vector<std::string>& environment);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

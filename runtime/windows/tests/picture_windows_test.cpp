@@ -153,12 +153,15 @@ TEST_F(PictureWindowsTest, AClickBetweenTwoReadingsCountsOnceWhereItWasMade) {
     QWidget* button = win::PictureWindow(21);
     Drain();
     EXPECT_FALSE(win::PointerOver(11).left);
+    EXPECT_FALSE(win::PressPending());
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, QPointF(60, 10), QPointF(500, 480), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(button, &e);
     }
+    EXPECT_TRUE(win::PressPending());
     const win::Pointer clicked = win::PointerOver(11);
+    EXPECT_FALSE(win::PressPending());
     EXPECT_TRUE(clicked.left);
     EXPECT_FALSE(clicked.right);
     EXPECT_EQ(clicked.x, 200);
