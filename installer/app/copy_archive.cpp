@@ -46,6 +46,12 @@ std::string Shown(std::string_view path) {
 
 }  // namespace
 
+void ShowNotWritten(std::string_view path) {
+    rt::ShowMessageBox("FEHLER", std::string(path) +
+                                     "\nkonnte nicht geschrieben werden,\nZORVAK ist nicht vollst\xE4ndig "
+                                     "installiert!");
+}
+
 void EndInstaller() {
     win::StopWindows();
     rt::EndProcess(0);
@@ -63,17 +69,18 @@ CopyResult CopyArchive(const std::string& target) {
                            "werden!");
         return CopyResult::Failed;
     }
-    const CopyOutcome outcome =
-        CopyEntries(*file, *index, rt::Cp1252ToUtf8(target), [](int32_t progress, const ArchiveEntry* e) {
+    std::string failed;
+    const CopyOutcome outcome = CopyEntries(
+        *file, *index, rt::Cp1252ToUtf8(target),
+        [](int32_t progress, const ArchiveEntry* e) {
             win::SetState(ids::kProgress, progress);
             if (e && !e->Folder) win::SetText(ids::kStatus, Shown(e->Path));
             return GoOn();
-        });
+        },
+        &failed);
     if (outcome == CopyOutcome::Cancelled) return CopyResult::Cancelled;
     if (outcome == CopyOutcome::WriteFailed) {
-        rt::ShowMessageBox("FEHLER",
-                           "Eine Datei konnte nicht vollst\xE4ndig geschrieben werden,\nZORVAK ist nicht "
-                           "vollst\xE4ndig installiert!");
+        ShowNotWritten(rt::Utf8ToCp1252(failed));
         return CopyResult::Failed;
     }
     return CopyResult::Done;

@@ -1,7 +1,7 @@
 #include "installer/app/wizard.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include <QImage>
@@ -9,6 +9,7 @@
 #include "installer/app/controls.h"
 #include "installer/app/copy_archive.h"
 #include "installer/app/side_picture.h"
+#include "installer/archive/target_folder.h"
 #include "runtime/core/message_box.h"
 #include "runtime/core/process.h"
 #include "runtime/core/text1252.h"
@@ -44,6 +45,9 @@ constexpr PageLook kPages[] = {
      "Start"},
     {" Installationsbericht ", nullptr, "Fertig"},
 };
+
+// Below the target folder.
+constexpr std::string_view kLocationFile = "ZORVAK/DATEN/Installationsort.ini";
 
 constexpr std::string_view kWelcome =
     "Willkommen im Installationsprogramm\nvon ZORVAK\n\nBefolgen sie bitte die folgenden Anweisungen\nund "
@@ -96,23 +100,25 @@ void EnterPage(const Wizard& w) {
     }
 }
 
-// Whether a file can be made in the folder; the probe never stays.
+// Whether a new file can be made in the folder; the probe never stays.
 bool FolderTakesFiles(const std::string& target) {
-    const std::string probe = rt::Cp1252ToUtf8(target + "Ordner_Test");
-    std::FILE* f = std::fopen(probe.c_str(), "wb");
-    if (!f) return false;
-    std::fclose(f);
-    std::remove(probe.c_str());
-    return true;
+    return TargetFolder(rt::Cp1252ToUtf8(target)).TakesNewFile("Ordner_Test");
 }
 
-void WriteInstallLocation(const std::string& installFolder) {
-    const std::string disk = rt::Cp1252ToUtf8(installFolder + "DATEN/Installationsort.ini");
-    if (std::FILE* f = std::fopen(disk.c_str(), "wb")) {
-        const std::string bytes = InstallLocationFile(installFolder);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+// A relative folder lies below the folder the installer was started in. The location file must name it
+// whole: the launcher and the editor put it in front of their own paths. Kept relative when the installer's
+// folder is gone.
+std::string Absolute(const std::string& folder) {
+    if (folder.starts_with('/')) return folder;
+    std::error_code failed;
+    const std::string here = std::filesystem::current_path(failed).string();
+    if (failed || !here.starts_with('/')) return folder;
+    return rt::Utf8ToCp1252(here) + (here.ends_with('/') ? "" : "/") + folder;
+}
+
+bool WriteInstallLocation(const std::string& target) {
+    return TargetFolder(rt::Cp1252ToUtf8(target))
+        .WriteFile(rt::Cp1252ToUtf8(kLocationFile), InstallLocationFile(InstallFolderOf(target)));
 }
 
 // The page after an event on the page, or the page itself.
@@ -138,7 +144,8 @@ int32_t Handle(Wizard& w, const win::Event& e) {
             }
             if (next) {
                 if (w.Target.empty() || w.Target.back() != '/') w.Target += '/';
-                if (FolderTakesFiles(w.Target)) return 4;
+                w.Target = Absolute(w.Target);
+                if (w.Target.starts_with('/') && FolderTakesFiles(w.Target)) return 4;
                 rt::ShowMessageBox("FEHLER",
                                    "Der angegebene Ordner exestiert nicht, bitte anderen Ort w\xE4hlen!");
             }
@@ -147,15 +154,17 @@ int32_t Handle(Wizard& w, const win::Event& e) {
             if (next) {
                 SetWizardControl(ids::kBack, false, false, "Abbrechen");
                 SetWizardControl(ids::kNext, false, true, "");
-                const CopyResult r = CopyArchive(w.Target);
+                CopyResult r = CopyArchive(w.Target);
                 if (r == CopyResult::Cancelled) return 3;
+                if (r == CopyResult::Done && !WriteInstallLocation(w.Target)) {
+                    ShowNotWritten(w.Target + std::string(kLocationFile));
+                    r = CopyResult::Failed;
+                }
                 if (r == CopyResult::Failed) {
                     EnterPage(w);
                     return 4;
                 }
-                const std::string folder = InstallFolderOf(w.Target);
-                WriteInstallLocation(folder);
-                win::RegisterFontFile(folder + "DATEN/TXT/Omiczp__.ttf");
+                win::RegisterFontFile(InstallFolderOf(w.Target) + "DATEN/TXT/Omiczp__.ttf");
                 return 5;
             }
             break;

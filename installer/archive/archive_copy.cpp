@@ -1,11 +1,9 @@
 #include "installer/archive/archive_copy.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
-#include <cstdio>
 
 #include "installer/archive/archive_format.h"
+#include "installer/archive/target_folder.h"
 #include "runtime/core/text1252.h"
 
 namespace installer {
@@ -23,39 +21,29 @@ bool IsProgram(std::string_view bytes) {
            bytes.starts_with("#!");
 }
 
-bool WriteFile(const std::string& disk, std::string_view bytes, bool& created) {
-    std::FILE* f = std::fopen(disk.c_str(), "wb");
-    created = f != nullptr;
-    if (!f) return true;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    struct stat st {};
-    // Runnable by whoever may read it.
-    if (IsProgram(bytes) && ::fstat(::fileno(f), &st) == 0)
-        written = ::fchmod(::fileno(f), st.st_mode | ((st.st_mode & 0444) >> 2)) == 0 && written;
-    return std::fclose(f) == 0 && written;
+// An entry's path below the target on disk: '/' between the parts, UTF-8.
+std::string DiskPart(std::string_view entryPath) {
+    std::string path(entryPath);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return rt::Cp1252ToUtf8(path);
 }
 
 }  // namespace
 
-std::string EntryDiskPath(const std::string& target, std::string_view entryPath) {
-    std::string path(entryPath);
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return target + rt::Cp1252ToUtf8(path);
-}
-
 CopyOutcome CopyEntries(std::string_view file, const ArchiveIndex& index, const std::string& target,
-                        const CopyStep& step) {
+                        const CopyStep& step, std::string* failed) {
+    const TargetFolder folder(target);
     for (const ArchiveEntry& e : index.Entries) {
         if (!step(Progress(e.Start, file.size()), &e)) return CopyOutcome::Cancelled;
-        const std::string disk = EntryDiskPath(target, e.Path);
-        if (e.Folder) {
-            ::mkdir(disk.c_str(), 0755);
-            continue;
-        }
-        bool created = false;
-        if (!WriteFile(disk, file.substr(e.Offset, e.Size), created) && created)
+        const std::string part = DiskPart(e.Path);
+        const std::string_view bytes = file.substr(e.Offset, e.Size);
+        const bool made =
+            e.Folder ? folder.MakeFolder(part) : folder.WriteFile(part, bytes, IsProgram(bytes));
+        if (!made) {
+            if (failed) *failed = target + part;
             return CopyOutcome::WriteFailed;
+        }
     }
     // The trailer's last line, as a reader that takes the trailer line by line last sees it.
     const uint64_t lastLine = index.TrailerStart + kEntryStart.size();

@@ -17,13 +17,11 @@ enum class CopyOutcome { Done, Cancelled, WriteFailed };
 using CopyStep = std::function<bool(int32_t progress, const ArchiveEntry* entry)>;
 
 // file: the whole installer file that `index` was read from; target: a folder on disk (UTF-8) ending in '/'.
-// A folder or file that cannot be created is passed over; a file that was created but not written whole
-// fails the copy. Files that begin as programs or scripts do ("\x7F" "ELF", "#!") become executable. What was
-// created stays when the copy stops.
+// Writes go through the target's TargetFolder: links inside it are replaced, never followed. A folder or
+// file that cannot be made or written whole fails the copy there, and `failed` (when given) names it on
+// disk. Files that begin as programs or scripts do ("\x7F" "ELF", "#!") become executable. What was created
+// stays when the copy stops.
 CopyOutcome CopyEntries(std::string_view file, const ArchiveIndex& index, const std::string& target,
-                        const CopyStep& step);
-
-// Where an entry lies below the target folder on disk.
-std::string EntryDiskPath(const std::string& target, std::string_view entryPath);
+                        const CopyStep& step, std::string* failed = nullptr);
 
 }  // namespace installer

@@ -82,7 +82,7 @@ std::optional<ArchiveIndex> ReadArchiveIndex(std::string_view file) {
 
     ArchiveIndex index;
     index.TrailerStart = trailer;
-    std::unordered_set<std::string_view> folders;
+    std::unordered_set<std::string_view> folders, files;
     Cursor c{file.substr(0, trailer), start};
     while (c.pos < trailer) {
         if (index.Entries.size() >= kMaxEntries) return std::nullopt;
@@ -96,6 +96,8 @@ std::optional<ArchiveIndex> ReadArchiveIndex(std::string_view file) {
         const std::string_view parent = ParentOf(*path);
         // Only the top folder stands without a parent, and nothing is put in a file.
         if (parent.empty() ? !e.Folder : !folders.contains(parent)) return std::nullopt;
+        // A name is a folder or a file, never both: the copy could make only one of them.
+        if ((e.Folder ? files : folders).contains(*path)) return std::nullopt;
         if (!e.Folder) {
             std::optional<std::string_view> sizeText;
             if (!c.Take(kSizeHeader) || !(sizeText = c.Value())) return std::nullopt;
@@ -107,7 +109,7 @@ std::optional<ArchiveIndex> ReadArchiveIndex(std::string_view file) {
         e.Offset = c.pos;
         if (e.Size > trailer - c.pos) return std::nullopt;
         c.pos += static_cast<size_t>(e.Size);
-        if (e.Folder) folders.insert(*path);
+        (e.Folder ? folders : files).insert(*path);
         e.Path = std::string(*path);
         index.Entries.push_back(std::move(e));
     }

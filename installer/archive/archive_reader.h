@@ -30,7 +30,7 @@ struct ArchiveIndex {
 bool IsSafeEntryPath(std::string_view path);
 
 // The entries of a whole installer file (the program, then the archive), or nothing when it is damaged.
-// Every folder and file lies in a folder that has an entry before it.
+// Every folder and file lies in a folder that has an entry before it, and no name is both.
 std::optional<ArchiveIndex> ReadArchiveIndex(std::string_view file);
 
 }  // namespace installer

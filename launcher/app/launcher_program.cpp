@@ -69,8 +69,10 @@ void RunLauncher(const QImage& picture) {
         MoveDoors(m);
         for (int k = 0; k < 10 && win::PollEvent(); ++k) {
         }
-        // Only moving buttons keep the loop running by itself; the doors do not.
-        if (ButtonsResting(m))
+        // Only moving buttons keep the loop running by itself; the doors do not. A press, read in this frame
+        // or come since, is acted on without waiting: a click without further motion brings no event to
+        // wait for.
+        if (ButtonsResting(m) && !pointer.left && !win::PressPending())
             win::WaitEvent();
         else
             win::PollEvent();

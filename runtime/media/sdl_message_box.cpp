@@ -9,26 +9,22 @@
 
 namespace rt {
 
-BoxResult ShowSdlMessageBox(std::string_view title, std::string_view text, BoxButtons buttons) {
-    struct Choice {
-        BoxResult result;
-        const char* label;
-    };
-    std::vector<Choice> choices;
+std::vector<SdlBoxChoice> SdlBoxChoices(BoxButtons buttons) {
     switch (buttons) {
         case BoxButtons::Ok:
-            choices = {{BoxResult::Ok, "OK"}};
-            break;
+            return {{BoxResult::Ok, "OK"}};
         case BoxButtons::OkCancel:
-            choices = {{BoxResult::Ok, "OK"}, {BoxResult::Cancel, "Cancel"}};
-            break;
+            return {{BoxResult::Ok, "OK"}, {BoxResult::Cancel, "Abbrechen"}};
         case BoxButtons::YesNo:
-            choices = {{BoxResult::Yes, "Yes"}, {BoxResult::No, "No"}};
-            break;
+            return {{BoxResult::Yes, "Ja"}, {BoxResult::No, "Nein"}};
         case BoxButtons::YesNoCancel:
-            choices = {{BoxResult::Yes, "Yes"}, {BoxResult::No, "No"}, {BoxResult::Cancel, "Cancel"}};
-            break;
+            return {{BoxResult::Yes, "Ja"}, {BoxResult::No, "Nein"}, {BoxResult::Cancel, "Abbrechen"}};
     }
+    return {{BoxResult::Ok, "OK"}};
+}
+
+BoxResult ShowSdlMessageBox(std::string_view title, std::string_view text, BoxButtons buttons) {
+    const std::vector<SdlBoxChoice> choices = SdlBoxChoices(buttons);
     std::vector<SDL_MessageBoxButtonData> sdlButtons;
     for (size_t i = 0; i < choices.size(); ++i) {
         Uint32 flags = 0;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
@@ -16,6 +17,17 @@
 
 namespace rt::win {
 namespace {
+
+// A press since the pointer was last read, where it was made: a click shorter than the reader's frame
+// still counts.
+struct Press {
+    bool left = false, right = false;
+    QPoint at;
+};
+Press& Pressed() {
+    static Press pressed;
+    return pressed;
+}
 
 class PictureWidget : public QWidget {
   public:
@@ -31,8 +43,16 @@ class PictureWidget : public QWidget {
     }
     bool event(QEvent* e) override {
         switch (e->type()) {
+            case QEvent::MouseButtonPress: {
+                const auto* me = static_cast<QMouseEvent*>(e);
+                Press& p = Pressed();
+                p.left = p.left || me->button() == Qt::LeftButton;
+                p.right = p.right || me->button() == Qt::RightButton;
+                p.at = me->globalPosition().toPoint();
+                PostEvent({Event::Kind::Other, 0});
+                break;
+            }
             case QEvent::MouseMove:
-            case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::Enter:
@@ -117,15 +137,23 @@ void MovePictureWindow(int32_t number, int32_t x, int32_t y) {
 Pointer PointerOver(int32_t number) {
     if (PointerScripted()) return PointerState();
     PictureWidget* w = Find(number);
-    const QPoint at = QCursor::pos() - (w ? w->pos() : QPoint());
+    const Press pressed = std::exchange(Pressed(), Press{});
+    const bool clicked = pressed.left || pressed.right;
+    const QPoint at = (clicked ? pressed.at : QCursor::pos()) - (w ? w->pos() : QPoint());
     const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
-    return {at.x(), at.y(), (buttons & Qt::LeftButton) != 0, (buttons & Qt::RightButton) != 0};
+    return {at.x(), at.y(), pressed.left || (buttons & Qt::LeftButton) != 0,
+            pressed.right || (buttons & Qt::RightButton) != 0};
+}
+
+bool PressPending() {
+    return Pressed().left || Pressed().right;
 }
 
 void ClosePictureWindows() {
     auto& windows = Windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) delete it->second.data();
     windows.clear();
+    Pressed() = {};
 }
 
 QWidget* PictureWindow(int32_t number) {

@@ -35,8 +35,11 @@ void SetWindowRegion(int32_t number, const std::vector<RegionRect>& rects);
 // The window's top-left corner on the screen.
 void MovePictureWindow(int32_t number, int32_t x, int32_t y);
 // The pointer relative to the window's top-left corner and the mouse buttons; the scripted pointer when a
-// script drives it.
+// script drives it. A button pressed on a picture window since the last call counts as held, at the place
+// of the press, however short the click was.
 Pointer PointerOver(int32_t number);
+// Whether a button was pressed on a picture window since PointerOver last read the buttons.
+bool PressPending();
 // Closes every picture window, owned ones first; before StopWindows.
 void ClosePictureWindows();
 

@@ -41,6 +41,9 @@
 namespace rt::win {
 namespace {
 
+constexpr std::pair<QMessageBox::StandardButton, const char*> kBoxCaptions[] = {
+    {QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nein"}, {QMessageBox::Cancel, "Abbrechen"}};
+
 QString Q(std::string_view text1252) {
     return QString::fromStdString(Cp1252ToUtf8(text1252));
 }
@@ -174,6 +177,9 @@ BoxResult QtMessageBox(std::string_view title, std::string_view text, BoxButtons
     if (buttons == BoxButtons::YesNo) b = QMessageBox::Yes | QMessageBox::No;
     if (buttons == BoxButtons::YesNoCancel) b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), b, L().window.get());
+    // The programs speak German, their boxes too.
+    for (const auto& [button, caption] : kBoxCaptions)
+        if (QAbstractButton* shown = box.button(button)) shown->setText(caption);
     // Texts can come from files and downloads: shown as they stand, never read as markup.
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
@@ -218,6 +224,8 @@ QWidget* Make(GadgetKind kind, int32_t id, std::string_view text, const GadgetSt
         case GadgetKind::Label: {
             auto* l = new QLabel(Q(text), parent);
             l->setAlignment(Alignment(style.align));
+            // As the system's static texts: a line longer than the label goes on below.
+            l->setWordWrap(true);
             return l;
         }
         case GadgetKind::Option: {

@@ -5,21 +5,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include "installer/archive/archive_writer.h"
 #include "installer/archive/tests/tree_compare.h"
 #include "runtime/core/tests/temp_folder.h"
+#include "tests/installer/small_installer.h"
 #include "tests/startup/installed_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using installer::testing::TreeOf;
+using installer_e2e::SmallInstaller;
+using installer_e2e::ToFolderPage;
 using startup_e2e::GameRun;
 
-// Pages 1 to 3 with the box ticked and a folder typed.
-std::string ToFolderPage() {
-    return "click 102\nclick 202\nclick 102\n";
-}
 // Lets the copy of the whole image run: it takes one poll an entry.
 constexpr const char* kCopyRuns = "wait 5000\n";
 
@@ -49,13 +47,7 @@ class InstallerE2eTest : public ::testing::Test {
         }
         return "(none)";
     }
-    static std::vector<std::string> Boxes(const GameRun& run) {
-        std::vector<std::string> out;
-        for (const std::string& line : run.trace)
-            if (line.starts_with("msgbox\t") || line.starts_with("dialog\t") || line.starts_with("start\t"))
-                out.push_back(line);
-        return out;
-    }
+    static std::vector<std::string> Boxes(const GameRun& run) { return installer_e2e::Boxes(run.trace); }
     std::string Target() { return dir.MakeFolder("ziel"); }
     rt::testing::TempFolder dir;
 };
@@ -140,18 +132,6 @@ TEST_F(InstallerE2eTest, CancellingTheCopyAsksAndLeadsBackToTheFolderPage) {
     EXPECT_FALSE(fs::exists(target + "/ZORVAK/DATEN/Installationsort.ini"));
 }
 
-// A small installer of the bare program and a tree in the test's folder, named as the installer must be.
-std::string SmallInstaller(const rt::testing::TempFolder& dir, bool damaged) {
-    dir.Write("bau/ZORVAK/Launch", "#!/bin/sh\nexit 0\n");
-    dir.Write("bau/ZORVAK/DATEN/TXT/Omiczp__.ttf", "no font");
-    std::string error;
-    const std::string file = dir.MakeFolder("prog") + "/ZORVAK Installation";
-    EXPECT_TRUE(installer::WriteInstaller(ZORVAK_INSTALLER_PROGRAM, dir / "bau/ZORVAK", file, error))
-        << error;
-    if (damaged) fs::resize_file(file, fs::file_size(file) - 1);
-    return file;
-}
-
 TEST_F(InstallerE2eTest, FertigStartsTheInstalledLauncher) {
     const std::string target = Target();
     GameRun run = Run(SmallInstaller(dir, false), ToFolderPage() + "text 203 " + target +
@@ -169,6 +149,68 @@ TEST_F(InstallerE2eTest, ADamagedArchiveInstallsNothingAndStaysOnItsPage) {
     EXPECT_EQ(Gadget(run, 11), "group\t Installation \t0");
     EXPECT_EQ(Gadget(run, 102), "button\tStart\t0");
     EXPECT_TRUE(fs::is_empty(target));
+}
+
+// Links planted in a shared target: the probe, the copy and the location file replace them and never write
+// through them.
+TEST_F(InstallerE2eTest, LinksInTheTargetAreReplacedNotWrittenThrough) {
+    const std::string target = Target();
+    const std::string installer = SmallInstaller(dir, false);
+    const std::vector<std::string> planted = {"Ordner_Test", "ZORVAK/Launch",
+                                              "ZORVAK/DATEN/Installationsort.ini"};
+    fs::create_directories(target + "/ZORVAK/DATEN");
+    for (size_t i = 0; i < planted.size(); ++i) {
+        dir.Write("fremd/" + std::to_string(i), "unber\xC3\xBChrt");
+        fs::create_symlink(dir / ("fremd/" + std::to_string(i)), target + "/" + planted[i]);
+    }
+    fs::create_symlink(dir / "fremd/neu", target + "/ZORVAK/DATEN/TXT");  // a link to nowhere
+    GameRun run = Run(
+        installer, ToFolderPage() + "text 203 " + target + "\nclick 102\nclick 102\nwait 20\ndump\nclose\n");
+    EXPECT_EQ(Boxes(run), std::vector<std::string>{});
+    EXPECT_EQ(Gadget(run, 11), "group\t Installationsbericht \t0");
+    for (size_t i = 0; i < planted.size(); ++i)
+        EXPECT_EQ(dir.Read("fremd/" + std::to_string(i)), "unber\xC3\xBChrt") << planted[i];
+    EXPECT_FALSE(fs::exists(dir / "fremd/neu"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target + "/Ordner_Test")));
+    for (const auto& e : fs::recursive_directory_iterator(target)) EXPECT_FALSE(e.is_symlink()) << e.path();
+    EXPECT_EQ(dir.Read("ziel/ZORVAK/Launch"), "#!/bin/sh\nexit 0\n");
+    EXPECT_EQ(dir.Read("ziel/ZORVAK/DATEN/TXT/Omiczp__.ttf"), "no font");
+    EXPECT_EQ(dir.Read("ziel/ZORVAK/DATEN/Installationsort.ini"), target + "/ZORVAK/\r\n");
+}
+
+// A file of the installation that cannot be written (here a folder stands in its place) fails the
+// installation with a box that names it: no location file, no report of success.
+TEST_F(InstallerE2eTest, AFileThatCannotBeWrittenFailsTheInstallationAndIsNamed) {
+    const std::string installer = SmallInstaller(dir, false);
+    for (const std::string name : {"ZORVAK/DATEN/TXT/Omiczp__.ttf", "ZORVAK/DATEN/Installationsort.ini"}) {
+        const std::string target = Target();
+        fs::create_directories(target + "/" + name + "/voll");
+        GameRun run = Run(installer, ToFolderPage() + "text 203 " + target +
+                                         "\nclick 102\nclick 102\nwait 20\ndump\nclose\n");
+        EXPECT_EQ(Boxes(run), std::vector<std::string>{"msgbox\tFEHLER\t" + target + "/" + name +
+                                                       "\\nkonnte nicht geschrieben werden,\\nZORVAK ist "
+                                                       "nicht vollst\xC3\xA4ndig installiert!"})
+            << name;
+        EXPECT_EQ(Gadget(run, 11), "group\t Installation \t0") << name;
+        EXPECT_EQ(Gadget(run, 102), "button\tStart\t0") << name;
+        EXPECT_FALSE(fs::is_regular_file(target + "/ZORVAK/DATEN/Installationsort.ini")) << name;
+        fs::remove_all(target);
+    }
+}
+
+// A folder typed without a leading separator lies below the folder the installer was started in; the
+// location file and the start of the launcher name it whole.
+TEST_F(InstallerE2eTest, ARelativeFolderIsMadeWholeBeforeAnythingIsWritten) {
+    const std::string installer = SmallInstaller(dir, false);
+    Target();
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.Path());
+    GameRun run =
+        Run(installer, ToFolderPage() + "text 203 ziel\nclick 102\nclick 102\nwait 20\nclick 102\n");
+    fs::current_path(before);
+    const std::string whole = fs::canonical(dir.Path()).string() + "/ziel/";
+    EXPECT_EQ(Boxes(run), std::vector<std::string>{"start\t" + whole + "ZORVAK/Launch\t"});
+    EXPECT_EQ(dir.Read("ziel/ZORVAK/DATEN/Installationsort.ini"), whole + "ZORVAK/\r\n");
 }
 
 }  // namespace

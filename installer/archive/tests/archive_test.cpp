@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,6 +202,10 @@ TEST(InstallerArchive, DamagedArchivesAreRefusedWhole) {
          withEntries(FolderEntry("ZORVAK") + FileEntry("ZORVAK\\a", "x") + FileEntry("ZORVAK\\a\\b", "y"))},
         {"name longer than a file name",
          withEntries(FolderEntry("ZORVAK") + FolderEntry("ZORVAK\\" + std::string(256, 'n')))},
+        {"folder of a file's name",
+         withEntries(FolderEntry("ZORVAK") + FileEntry("ZORVAK\\a", "x") + FolderEntry("ZORVAK\\a"))},
+        {"file of a folder's name",
+         withEntries(FolderEntry("ZORVAK") + FolderEntry("ZORVAK\\a") + FileEntry("ZORVAK\\a", "x"))},
         {"missing dashes", withEntries(std::string(kEntryStart) + std::string(kFolderHeader) + "ZORVAK\r\n")},
     };
     for (const Case& c : cases) EXPECT_FALSE(ReadArchiveIndex(c.file)) << c.what;
@@ -215,21 +223,89 @@ TEST(InstallerArchive, CancelKeepsWhatWasCopied) {
     EXPECT_FALSE(std::filesystem::exists(dir / "ZORVAK/Launch"));
 }
 
-TEST(InstallerArchive, UncreatableEntriesArePassedOverButAShortWriteFails) {
+// Whatever keeps an entry from being made or written whole stops the copy and names the entry on disk;
+// what came before stays, and no temporary file is left.
+TEST(InstallerArchive, AnEntryThatCannotBeWrittenFailsTheCopyAndIsNamed) {
     const std::string file = Installer(kProgram, kEntries);
     std::optional<ArchiveIndex> index = ReadArchiveIndex(file);
     ASSERT_TRUE(index);
-    TempFolder dir;
-    dir.Write("ZORVAK/DATEN", "a file where the folder goes");
-    Copied c = Copy(file, *index, dir.Path());
-    EXPECT_EQ(c.outcome, CopyOutcome::Done);
-    EXPECT_EQ(dir.Read("ZORVAK/Launch"), "run");
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&)> plant;
+        std::string failed;
+        std::vector<std::string> copied;
+    } cases[] = {
+        {"a file where a folder goes",
+         [](const TempFolder& d) { d.Write("ZORVAK/DATEN", "eine Datei"); },
+         "ZORVAK/DATEN",
+         {}},
+        {"a folder where a file goes",
+         [](const TempFolder& d) { d.MakeFolder("ZORVAK/Launch/voll"); },
+         "ZORVAK/Launch",
+         {"ZORVAK/DATEN/a.txt"}},
+        {"a file too long for the disk",
+         [](const TempFolder&) {
+             // Two bytes fit; the third of "abc" does not.
+             ::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{};
+             ::getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = 2;
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         "ZORVAK/DATEN/a.txt",
+         {}},
+    };
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    for (const Case& c : cases) {
+        TempFolder dir;
+        c.plant(dir);
+        std::string failed;
+        const CopyOutcome outcome = CopyEntries(
+            file, *index, dir.Path(), [](int32_t, const ArchiveEntry*) { return true; }, &failed);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(outcome, CopyOutcome::WriteFailed) << c.what;
+        EXPECT_EQ(failed, dir / c.failed) << c.what;
+        for (const std::string& name : c.copied) EXPECT_TRUE(std::filesystem::is_regular_file(dir / name));
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Path()))
+            EXPECT_FALSE(e.path().filename().string().starts_with(".zorvak")) << c.what << ": " << e.path();
+    }
+}
 
-    // A device that takes no bytes.
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
-    std::filesystem::remove(dir / "ZORVAK/Launch");
-    std::filesystem::create_symlink("/dev/full", dir / "ZORVAK/Launch");
-    EXPECT_EQ(Copy(file, *index, dir.Path()).outcome, CopyOutcome::WriteFailed);
+// Links that someone planted in a shared target: each one is replaced by the entry, and what it points to is
+// neither written, cut nor created.
+TEST(InstallerArchive, LinksInTheTargetAreReplacedAndNeverWrittenThrough) {
+    const std::string file = Installer(kProgram, kEntries + FileEntry("ZORVAK\\neu", "new"));
+    std::optional<ArchiveIndex> index = ReadArchiveIndex(file);
+    ASSERT_TRUE(index);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // in the target, and what they point to
+    } cases[] = {
+        {"links to a file, a folder and nowhere",
+         {{"ZORVAK/Launch", "fremd/datei"}, {"ZORVAK/DATEN", "fremd/ordner"}, {"ZORVAK/neu", "fremd/neu"}}},
+        {"the top folder a link", {{"ZORVAK", "fremd/ordner"}}},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        dir.Write("fremd/datei", "unber\xC3\xBChrt");
+        dir.MakeFolder("fremd/ordner");
+        const std::string target = dir.MakeFolder("ziel") + "/";
+        for (const auto& [link, to] : c.links) {
+            std::filesystem::create_directories(std::filesystem::path(target + link).parent_path());
+            std::filesystem::create_symlink(dir / to, target + link);
+        }
+        const Copied copied = Copy(file, *index, target);
+        EXPECT_EQ(copied.outcome, CopyOutcome::Done) << c.what;
+        EXPECT_EQ(dir.Read("fremd/datei"), "unber\xC3\xBChrt") << c.what;
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "fremd/ordner")) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir / "fremd/neu")) << c.what;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(target))
+            EXPECT_FALSE(e.is_symlink()) << c.what << ": " << e.path();
+        EXPECT_EQ(dir.Read("ziel/ZORVAK/Launch"), "run") << c.what;
+        EXPECT_EQ(dir.Read("ziel/ZORVAK/DATEN/a.txt"), "abc") << c.what;
+        EXPECT_EQ(dir.Read("ziel/ZORVAK/neu"), "new") << c.what;
+    }
 }
 
 }  // namespace

@@ -142,4 +142,31 @@ TEST_F(PictureWindowsTest, TheMouseAndCloseRequestsAreWindowMessagesAndNoRequest
     }
 }
 
+// A click shorter than the caller's frame: pressed and released between two readings, it still counts
+// once, at the place of the press.
+TEST_F(PictureWindowsTest, AClickBetweenTwoReadingsCountsOnceWhereItWasMade) {
+    Start("");
+    win::OpenPictureWindow(11, "Probe", 350, 410);
+    win::OpenPictureWindow(21, "Probe", 210, 40, 11);
+    win::MovePictureWindow(11, 300, 200);
+    win::MovePictureWindow(21, 440, 470);
+    QWidget* button = win::PictureWindow(21);
+    Drain();
+    EXPECT_FALSE(win::PointerOver(11).left);
+    EXPECT_FALSE(win::PressPending());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(60, 10), QPointF(500, 480), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &e);
+    }
+    EXPECT_TRUE(win::PressPending());
+    const win::Pointer clicked = win::PointerOver(11);
+    EXPECT_FALSE(win::PressPending());
+    EXPECT_TRUE(clicked.left);
+    EXPECT_FALSE(clicked.right);
+    EXPECT_EQ(clicked.x, 200);
+    EXPECT_EQ(clicked.y, 280);
+    EXPECT_FALSE(win::PointerOver(11).left);
+}
+
 }  // namespace

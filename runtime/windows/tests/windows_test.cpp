@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/harness.h"
 #include "runtime/core/message_box.h"
@@ -197,6 +200,38 @@ TEST(WindowsBoxTest, ABoxShowsItsTextAsPlainText) {
     EXPECT_EQ(r, rt::BoxResult::No);
     EXPECT_EQ(shownText, "Es ist ein neues Update (<b>2</b>)");
     EXPECT_EQ(format, Qt::PlainText);
+    win::StopWindows();
+    ::unsetenv("QT_QPA_PLATFORM");
+}
+
+// The programs speak German: so do the buttons of their boxes.
+TEST(WindowsBoxTest, BoxButtonsAreCaptionedInGerman) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    rt::harness::SetForTests({});
+    win::StartWindows();
+    struct Case {
+        rt::BoxButtons buttons;
+        std::vector<std::pair<QMessageBox::StandardButton, QString>> captions;
+    } cases[] = {
+        {rt::BoxButtons::YesNo, {{QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nein"}}},
+        {rt::BoxButtons::YesNoCancel,
+         {{QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nein"}, {QMessageBox::Cancel, "Abbrechen"}}},
+        {rt::BoxButtons::OkCancel, {{QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Abbrechen"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<QMessageBox::StandardButton, QString>> shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons()) shown.emplace_back(box->standardButton(b), b->text());
+            box->button(c.captions.back().first)->click();
+        });
+        rt::ShowMessageBox("Info", "Frage", c.buttons);
+        std::sort(shown.begin(), shown.end());
+        auto want = c.captions;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(shown, want);
+    }
     win::StopWindows();
     ::unsetenv("QT_QPA_PLATFORM");
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -78,6 +81,33 @@ TEST_F(WizardGadgetsTest, TheWindowIsPlacedByTheScreensCentre) {
     ASSERT_NE(window, nullptr);
     const QRect screen = window->screen()->geometry();
     EXPECT_EQ(window->pos(), QPoint(screen.width() / 2 - 250, screen.height() / 2 - 150));
+}
+
+// A line longer than its label goes on below instead of being cut at the label's edge.
+TEST_F(WizardGadgetsTest, ALabelWrapsALongLine) {
+    Start("");
+    win::GadgetStyle style;
+    style.font = "Arial Fett";
+    style.align = win::Align::TopLeft;
+    win::AddGadget(GadgetKind::Label, 201, {170, 40, 300, 190},
+                   "Dieses Installationsprogramm schreib keine Daten au\xDF"
+                   "erhalb des sp\xE4ter gew\xE4hlten Ordners.",
+                   style);
+    QLabel* label = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->geometry() == QRect(170, 40, 300, 190)) label = qobject_cast<QLabel*>(w);
+    ASSERT_NE(label, nullptr);
+    const QImage shown = label->grab().toImage();
+    const QRgb paper = shown.pixel(shown.width() - 1, shown.height() - 1);
+    int lowestInk = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != paper) lowestInk = y;
+    // Ink below the first line, and all of it inside the label.
+    const int line = QFontMetrics(label->font()).lineSpacing();
+    EXPECT_GT(lowestInk, line);
+    EXPECT_LT(lowestInk, 3 * line);
+    EXPECT_LE(label->heightForWidth(300), 190);
 }
 
 }  // namespace
