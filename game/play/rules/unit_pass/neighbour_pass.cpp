@@ -1,8 +1,12 @@
 #include "game/play/rules/unit_pass/neighbour_pass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/play/rules/units/push_apart.h"
+#include "game/play/rules/units/unit_geometry.h"
+#include "game/play/world/item_ids.h"
 #include "game/play/world/life_state.h"
 #include "game/play/world/players.h"
 #include "runtime/core/numbers.h"
@@ -11,31 +15,146 @@ namespace play {
 namespace {
 
 constexpr int32_t kEnemyBonus = 10000;
+constexpr int32_t kThreatRadius = 384;  // the target scan's threat marks around a work vehicle
+constexpr int32_t kNoOffer = 1000000;   // a TargetScan's Best before any offer
+constexpr int64_t kLargestBox = 2048;   // beyond this reach the grid saves nothing
+constexpr int32_t kMargin = 1;          // a rounded distance below r lies within r + 0.5 pixels
+
+// What s measures of v: the current place of both, as the direct pass takes it when it reaches v.
+struct Measure {
+    float Dx = 0;
+    float Dy = 0;
+    int32_t Distance = 0;
+};
+
+Measure MeasureFrom(float sx, float sy, const UnitRecord& v) {
+    const float dx = sx - v.X * 32.0f;
+    const float dy = sy - v.Y * 32.0f;
+    return {dx, dy, rt::Round(std::sqrt(dx * dx + dy * dy))};
+}
+
+// s meets v: the push, then the scan, as in the direct pass.
+void Meet(World& world, UnitRecord& s, UnitRecord& v, float sx, float sy, int32_t enemy, float bandOthers,
+          float bandEnemy, TargetScan& scan) {
+    const bool ofEnemy = enemy > 0 && v.Owner == enemy;
+    const Measure m = MeasureFrom(sx, sy, v);
+    // Near on either axis is enough.
+    const float near = ofEnemy ? bandEnemy : bandOthers;
+    if (!(std::fabs(m.Dx) <= near || std::fabs(m.Dy) <= near)) return;
+    const NeighbourContact contact{ofEnemy ? kEnemyBonus : 1, m.Dx, m.Dy, m.Distance};
+    PushApart(s, v, contact);
+    ScanNeighbours(world, s, v, contact, scan);
+}
+
+struct Bands {
+    float Others;
+    float Enemy;
+};
+
+Bands BandsOf(const UnitRecord& s) {
+    // In 64 bits: a range from outside may round to the end of the i32 range.
+    const int64_t band = int64_t{rt::Round(s.Range)} * 64 + 64;
+    return {static_cast<float>(band + 1), static_cast<float>(band + kEnemyBonus)};
+}
+
+// The target scan's offer conditions that depend on s alone (ScanNeighbours tests them for every v).
+bool CanOffer(const World& world, const UnitRecord& s, const TargetScan& scan) {
+    if (s.Stance == 0 || s.Type == kEngineerType || scan.Candidate == 0) return false;
+    if (!IsTowerType(s.Type)) return true;
+    const PlayerRecord* owner = FindPlayer(world, s.Owner);
+    return owner != nullptr && owner->Energy > 0;
+}
+
+// The nearest unit of the chosen enemy that the scan would take, lowest list index first among equals.
+struct Nearest {
+    int32_t Distance = std::numeric_limits<int32_t>::max();
+    int32_t Index = -1;
+};
+
+Nearest NearestEnemy(std::span<UnitRecord* const> units, const UnitRecord& s, float sx, float sy,
+                     int32_t enemy, int64_t reach, NeighbourSearch& search) {
+    Nearest best;
+    const int32_t cx = UnitGrid::SquareOf(sx);
+    const int32_t cy = UnitGrid::SquareOf(sy);
+    for (int32_t ring = 0;; ++ring) {
+        const int64_t closest = int64_t{ring - 1} * UnitGrid::kSquarePixels;
+        if (closest > int64_t{best.Distance} + kMargin || closest > reach + kMargin) break;
+        search.Candidates.clear();
+        if (!search.Grid.CollectRing(cx, cy, ring, search.Candidates)) break;
+        for (int32_t i : search.Candidates) {
+            const UnitRecord& v = *units[static_cast<size_t>(i)];
+            if (&v == &s || v.LifeState != kLifeInPlay || v.Owner != enemy) continue;
+            const int32_t d = MeasureFrom(sx, sy, v).Distance;
+            if (d >= reach || d >= kNoOffer) continue;
+            if (d < best.Distance || (d == best.Distance && i < best.Index)) best = {d, i};
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
-void RunNeighbourPass(World& world, std::span<UnitRecord* const> units, UnitRecord& s, TargetScan& scan) {
+void RunNeighbourPassDirect(World& world, std::span<UnitRecord* const> units, UnitRecord& s,
+                            TargetScan& scan) {
     const float sx = static_cast<float>(rt::Round(s.X * 32.0f));
     const float sy = static_cast<float>(rt::Round(s.Y * 32.0f));
     const int32_t enemy = ChosenEnemy(world, s.Owner);
-    // In 64 bits: a range from outside may round to the end of the i32 range.
-    const int64_t band = int64_t{rt::Round(s.Range)} * 64 + 64;
-    const auto bandOthers = static_cast<float>(band + 1);
-    const auto bandEnemy = static_cast<float>(band + kEnemyBonus);
-
+    const Bands bands = BandsOf(s);
     for (UnitRecord* other : units) {
         if (other == nullptr || other == &s || other->LifeState != kLifeInPlay) continue;
-        UnitRecord& v = *other;
-        const bool ofEnemy = enemy > 0 && v.Owner == enemy;
-        const float dx = sx - v.X * 32.0f;
-        const float dy = sy - v.Y * 32.0f;
-        // Near on either axis is enough.
-        const float near = ofEnemy ? bandEnemy : bandOthers;
-        if (!(std::fabs(dx) <= near || std::fabs(dy) <= near)) continue;
-        const NeighbourContact contact{ofEnemy ? kEnemyBonus : 1, dx, dy,
-                                       rt::Round(std::sqrt(dx * dx + dy * dy))};
-        PushApart(s, v, contact);
-        ScanNeighbours(world, s, v, contact, scan);
+        Meet(world, s, *other, sx, sy, enemy, bands.Others, bands.Enemy, scan);
+    }
+}
+
+void RunNeighbourPass(World& world, std::span<UnitRecord* const> units, int32_t sIndex, TargetScan& scan,
+                      NeighbourSearch& search) {
+    UnitRecord& s = *units[static_cast<size_t>(sIndex)];
+    const float sx = static_cast<float>(rt::Round(s.X * 32.0f));
+    const float sy = static_cast<float>(rt::Round(s.Y * 32.0f));
+    const int32_t enemy = ChosenEnemy(world, s.Owner);
+    const bool canOffer = CanOffer(world, s, scan);
+    // How far from s a unit can be pushed, marked as a threat, or offered as a unit not of the enemy.
+    int64_t reach = int64_t{UnitRadius(s)} + std::max(search.Grid.LargestRadius(), 0);
+    if (IsWorkVehicleType(s.Type)) reach = std::max<int64_t>(reach, kThreatRadius);
+    if (canOffer) reach = std::max<int64_t>(reach, int64_t{rt::Round(s.Range)} * 64 + 1 - 32);
+    // Construction vehicles and harvesters take no hostile unit.
+    const bool enemyOffers = canOffer && enemy > 0 && enemy != s.Owner &&
+                             s.Type != kConstructionVehicleType && s.Type != kHarvesterType;
+    if (search.Grid.HasIdZero() || reach > kLargestBox || !UnitGrid::IsInside(sx, sy) ||
+        (canOffer && enemy > 0 && enemy == s.Owner)) {
+        RunNeighbourPassDirect(world, units, s, scan);
+        for (size_t i = 0; i < units.size(); ++i) search.Grid.Update(static_cast<int32_t>(i));
+        return;
+    }
+    // Measured before any push of this pass moves a unit: the direct pass measures each unit when it
+    // reaches it, and only that visit pushes it.
+    Nearest nearest;
+    if (enemyOffers) {
+        nearest = NearestEnemy(units, s, sx, sy, enemy, int64_t{rt::Round(s.Range)} * 64 + kEnemyBonus - 32,
+                               search);
+    }
+
+    const auto box = static_cast<float>(reach + kMargin);
+    search.Candidates.clear();
+    search.Grid.Collect(UnitGrid::SquareOf(sx - box), UnitGrid::SquareOf(sy - box),
+                        UnitGrid::SquareOf(sx + box), UnitGrid::SquareOf(sy + box), search.Candidates);
+    std::sort(search.Candidates.begin(), search.Candidates.end());
+    const Bands bands = BandsOf(s);
+    int32_t offeredIndex = -1;
+    for (int32_t i : search.Candidates) {
+        UnitRecord* v = units[static_cast<size_t>(i)];
+        if (v == &s || v->LifeState != kLifeInPlay) continue;
+        const TargetScan before = scan;
+        Meet(world, s, *v, sx, sy, enemy, bands.Others, bands.Enemy, scan);
+        if (scan.Best != before.Best || scan.Candidate != before.Candidate) offeredIndex = i;
+        search.Grid.Update(i);
+    }
+    // The enemy's nearest unit, wherever it stands, comes first when it is nearer, or as near and earlier
+    // in the list.
+    if (nearest.Index >= 0 && scan.Candidate != 0 &&
+        (nearest.Distance < scan.Best || (nearest.Distance == scan.Best && nearest.Index < offeredIndex))) {
+        scan.Best = nearest.Distance;
+        scan.Candidate = rt::Round(units[static_cast<size_t>(nearest.Index)]->Id);
     }
 }
 

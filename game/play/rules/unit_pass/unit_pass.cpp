@@ -20,15 +20,21 @@
 namespace play {
 namespace {
 
-// The units of this frame's pass in list order, kept from frame to frame to allocate nothing.
-std::vector<UnitRecord*>& PassOrder() {
-    thread_local std::vector<UnitRecord*> order;
-    return order;
+// The units of this frame's pass in list order and their grid, kept from frame to frame to allocate nothing.
+struct PassState {
+    std::vector<UnitRecord*> Order;
+    NeighbourSearch Search;
+};
+PassState& Pass() {
+    thread_local PassState pass;
+    return pass;
 }
 
+bool directNeighbours = false;
+
 // The steps that only the machine steering the unit runs.
-void SteerHere(World& world, const RuleContext& context, Feedback& feedback,
-               std::span<UnitRecord* const> order, UnitRecord& unit) {
+void SteerHere(World& world, const RuleContext& context, Feedback& feedback, PassState& pass, size_t k) {
+    UnitRecord& unit = *pass.Order[k];
     // One frame in six on average; the number is drawn only for units with a target.
     if (unit.TargetId > 0 && rt::Random(5) == 1) PursueTarget(world, feedback, unit);
     // A tower without a target stays on its cell.
@@ -41,20 +47,30 @@ void SteerHere(World& world, const RuleContext& context, Feedback& feedback,
     // Whether it fired or not: a unit that missed its frame waits a whole cycle.
     if (unit.ReloadTimer >= unit.ReloadTime) unit.ReloadTimer = 0;
     TargetScan scan{.Best = 1000000, .Candidate = rt::Round(unit.TargetId)};
-    RunNeighbourPass(world, order, unit, scan);
+    if (directNeighbours)
+        RunNeighbourPassDirect(world, pass.Order, unit, scan);
+    else
+        RunNeighbourPass(world, pass.Order, static_cast<int32_t>(k), scan, pass.Search);
     ChooseTarget(world, unit, scan);
     SeekWork(world, unit);
 }
 
 }  // namespace
 
+void UseDirectNeighbourPass(bool direct) {
+    directNeighbours = direct;
+}
+
 void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback) {
     BeginPathFrame(world);
     // Nothing in the pass adds units, and it removes only the unit it stands on, so the order and the
     // walk go in step.
-    std::vector<UnitRecord*>& order = PassOrder();
+    PassState& pass = Pass();
+    std::vector<UnitRecord*>& order = pass.Order;
     order.clear();
     for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) order.push_back(&world.Units.Current());
+    NeighbourSearch& search = pass.Search;
+    search.Grid.Build(order);
 
     size_t k = 0;
     for (bool ok = world.Units.First(); ok; ok = world.Units.Next(), ++k) {
@@ -63,9 +79,11 @@ void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback) {
         AddOrderMarkers(world, unit);
         AdvanceDying(unit.LifeState);
         IntegrateMotion(unit, context.Settings.GameSpeed);
-        if (IsSteeredHere(world, unit)) SteerHere(world, context, feedback, order, unit);
+        search.Grid.Update(static_cast<int32_t>(k));
+        if (IsSteeredHere(world, unit)) SteerHere(world, context, feedback, pass, k);
         if (IsFinishedDying(unit.LifeState)) {
             order[k] = nullptr;
+            search.Grid.Update(static_cast<int32_t>(k));
             RemoveDeadUnit(world, context.View, feedback);
         }
     }

@@ -13,4 +13,8 @@ namespace play {
 // after it in the same frame.
 void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback);
 
+// The comparison tests and the benchmark run the pass with the direct neighbour pass, which meets every
+// unit, against the one through the grid; the game always takes the grid.
+void UseDirectNeighbourPass(bool direct);
+
 }  // namespace play

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/play/rules/unit_pass/neighbour_pass.h"
@@ -19,7 +20,10 @@ void Meet(UnitWorld& in, UnitRecord& s) {
     rt::KeepCurrent<UnitRecord> keep(units);
     for (bool ok = units.First(); ok; ok = units.Next()) order.push_back(&units.Current());
     TargetScan scan;
-    RunNeighbourPass(in.world(), order, s, scan);
+    NeighbourSearch search;
+    search.Grid.Build(order);
+    const auto at = std::find(order.begin(), order.end(), &s) - order.begin();
+    RunNeighbourPass(in.world(), order, static_cast<int32_t>(at), scan, search);
 }
 
 class PushApartTest : public testing::Test {
