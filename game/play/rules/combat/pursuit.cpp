@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "game/play/rules/combat/targeting.h"
+#include "game/play/rules/units/object_index.h"
 #include "game/play/rules/units/unit_stops.h"
 #include "game/play/world/item_ids.h"
 #include "game/play/world/life_state.h"
@@ -28,19 +29,50 @@ Point FacingCorner(const UnitRecord& unit, const BuildingRecord& b) {
             unit.Y <= cy ? b.TileY + 0.5f : b.TileY + cellsHigh - 0.5f};
 }
 
-std::optional<Point> FindPlate(World& world, float id) {
-    std::optional<Point> point;
-    world.FloorPlates.ForEachConst([&](const FloorPlateRecord& p) {
-        if (static_cast<float>(p.Number) == id)
-            point = Point{static_cast<float>(p.TileX), static_cast<float>(p.TileY)};
-    });
-    return point;
+// The objects bearing a number, in list order: through the pass's index, or by walking the lists.
+class Lookup {
+  public:
+    Lookup(World& world, ObjectIndex* index) : world_(world), index_(index) {}
+
+    const FloorPlateRecord* LastPlate(float number) {
+        if (index_ != nullptr) return index_->LastPlate(world_, number);
+        const FloorPlateRecord* last = nullptr;
+        world_.FloorPlates.ForEachConst([&](const FloorPlateRecord& p) {
+            if (static_cast<float>(p.Number) == number) last = &p;
+        });
+        return last;
+    }
+    template <class F>
+    void ForEachBuilding(float id, F f) {
+        if (index_ != nullptr) return index_->ForEachBuilding(world_, id, f);
+        world_.Buildings.ForEachConst([&](const BuildingRecord& b) {
+            if (static_cast<float>(b.Id) == id) f(b);
+        });
+    }
+    template <class F>
+    void ForEachUnit(int32_t id, F f) {
+        if (index_ != nullptr) return index_->ForEachUnit(id, f);
+        rt::KeepCurrent<UnitRecord> keep(world_.Units);
+        for (bool ok = world_.Units.First(); ok; ok = world_.Units.Next())
+            if (rt::Round(world_.Units.Current().Id) == id) f(world_.Units.Current());
+    }
+
+  private:
+    World& world_;
+    ObjectIndex* index_;
+};
+
+std::optional<Point> FindPlate(Lookup& lookup, float id) {
+    const FloorPlateRecord* p = lookup.LastPlate(id);
+    if (p == nullptr) return std::nullopt;
+    return Point{static_cast<float>(p->TileX), static_cast<float>(p->TileY)};
 }
 
 // A construction vehicle whose building is finished and whole is done with it.
-std::optional<Point> FindBuilding(World& world, Feedback& feedback, UnitRecord& unit) {
+std::optional<Point> FindBuilding(Lookup& lookup, const World& world, Feedback& feedback, UnitRecord& unit) {
     std::optional<Point> point;
-    world.Buildings.ForEachConst([&](const BuildingRecord& b) {
+    lookup.ForEachBuilding(unit.TargetId, [&](const BuildingRecord& b) {
+        // A vehicle released by an earlier building of the id looks for no later one.
         if (static_cast<float>(b.Id) != unit.TargetId) return;
         if (unit.Type == kConstructionVehicleType && b.Progress == b.ProgressTotal && b.Hp == b.MaxHp) {
             ReleaseUnit(unit);
@@ -52,27 +84,26 @@ std::optional<Point> FindBuilding(World& world, Feedback& feedback, UnitRecord& 
     return point;
 }
 
-// The walk goes over the whole list so that the last unit bearing the id wins, as with the other lists.
-std::optional<Point> FindUnit(World& world, const UnitRecord& pursuer, int32_t id) {
-    rt::KeepCurrent<UnitRecord> keep(world.Units);
+// Every unit bearing the id is seen, so that the last one wins, as with the other lists.
+std::optional<Point> FindUnit(Lookup& lookup, const UnitRecord& pursuer, int32_t id) {
     std::optional<Point> point;
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        UnitRecord& u = world.Units.Current();
-        if (u.LifeState < kLifeInPlay || rt::Round(u.Id) != id) continue;
+    lookup.ForEachUnit(id, [&](UnitRecord& u) {
+        if (u.LifeState < kLifeInPlay) return;
         // A tower repaired a fraction past full health by the repair works stops where it is.
         if (IsTowerType(u.Type) && u.Hp > u.MaxHp && &u != &pursuer) HaltUnit(u);
         point = Point{u.X, u.Y};
-    }
+    });
     return point;
 }
 
 }  // namespace
 
-void PursueTarget(World& world, Feedback& feedback, UnitRecord& unit) {
-    std::optional<Point> point = FindPlate(world, unit.TargetId);
-    if (std::optional<Point> b = FindBuilding(world, feedback, unit)) point = b;
+void PursueTarget(World& world, Feedback& feedback, ObjectIndex* index, UnitRecord& unit) {
+    Lookup lookup(world, index);
+    std::optional<Point> point = FindPlate(lookup, unit.TargetId);
+    if (std::optional<Point> b = FindBuilding(lookup, world, feedback, unit)) point = b;
     // A vehicle released above looks for no unit.
-    if (std::optional<Point> u = FindUnit(world, unit, rt::Round(unit.TargetId))) point = u;
+    if (std::optional<Point> u = FindUnit(lookup, unit, rt::Round(unit.TargetId))) point = u;
     if (!point) return;  // nothing bears the id: the destination stays
     unit.DestX = point->X;
     unit.DestY = point->Y;

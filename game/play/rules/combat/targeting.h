@@ -7,6 +7,7 @@
 #include "game/play/rules/feedback.h"
 #include "game/play/rules/rule_context.h"
 #include "game/play/rules/units/neighbour_contact.h"
+#include "game/play/rules/units/object_index.h"
 #include "game/play/world/records.h"
 #include "game/play/world/world.h"
 
@@ -20,7 +21,8 @@ struct TargetScan {
 
 // The destination follows the target. The pass calls it for a unit with a target on the frames where
 // its draw of Random(5) gives 1.
-void PursueTarget(World& world, Feedback& feedback, UnitRecord& unit);
+// index: the pass's objects by number; without one the lists are walked.
+void PursueTarget(World& world, Feedback& feedback, ObjectIndex* index, UnitRecord& unit);
 
 // The direct branch's shot: a is the direction and dP the distance in whole pixels to the destination.
 void AimAndFire(World& world, const RuleContext& context, Feedback& feedback, UnitRecord& unit, int32_t a,

@@ -8,6 +8,7 @@
 #include "game/play/rules/harvest/harvesting.h"
 #include "game/play/rules/unit_pass/neighbour_pass.h"
 #include "game/play/rules/unit_pass/steering.h"
+#include "game/play/rules/units/object_index.h"
 #include "game/play/rules/units/order_markers.h"
 #include "game/play/rules/units/pathfinding.h"
 #include "game/play/rules/units/steered_units.h"
@@ -24,19 +25,21 @@ namespace {
 struct PassState {
     std::vector<UnitRecord*> Order;
     NeighbourSearch Search;
+    ObjectIndex Objects;
 };
 PassState& Pass() {
     thread_local PassState pass;
     return pass;
 }
 
-bool directNeighbours = false;
+bool directPass = false;
 
 // The steps that only the machine steering the unit runs.
 void SteerHere(World& world, const RuleContext& context, Feedback& feedback, PassState& pass, size_t k) {
     UnitRecord& unit = *pass.Order[k];
     // One frame in six on average; the number is drawn only for units with a target.
-    if (unit.TargetId > 0 && rt::Random(5) == 1) PursueTarget(world, feedback, unit);
+    if (unit.TargetId > 0 && rt::Random(5) == 1)
+        PursueTarget(world, feedback, directPass ? nullptr : &pass.Objects, unit);
     // A tower without a target stays on its cell.
     if (IsTowerType(unit.Type) && unit.TargetId < 1) {
         unit.DestX = unit.X;
@@ -47,7 +50,7 @@ void SteerHere(World& world, const RuleContext& context, Feedback& feedback, Pas
     // Whether it fired or not: a unit that missed its frame waits a whole cycle.
     if (unit.ReloadTimer >= unit.ReloadTime) unit.ReloadTimer = 0;
     TargetScan scan{.Best = 1000000, .Candidate = rt::Round(unit.TargetId)};
-    if (directNeighbours)
+    if (directPass)
         RunNeighbourPassDirect(world, pass.Order, unit, scan);
     else
         RunNeighbourPass(world, pass.Order, static_cast<int32_t>(k), scan, pass.Search);
@@ -57,8 +60,8 @@ void SteerHere(World& world, const RuleContext& context, Feedback& feedback, Pas
 
 }  // namespace
 
-void UseDirectNeighbourPass(bool direct) {
-    directNeighbours = direct;
+void UseDirectPass(bool direct) {
+    directPass = direct;
 }
 
 void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback) {
@@ -71,6 +74,7 @@ void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback) {
     for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) order.push_back(&world.Units.Current());
     NeighbourSearch& search = pass.Search;
     search.Grid.Build(order);
+    pass.Objects.Build(order);
 
     size_t k = 0;
     for (bool ok = world.Units.First(); ok; ok = world.Units.Next(), ++k) {

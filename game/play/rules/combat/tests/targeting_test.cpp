@@ -195,7 +195,7 @@ TEST_F(TargetingTest, PursuitFollowsPlatesBuildingCornersAndUnits) {
         u.TargetId = c.targetId;
         u.DestX = 2;
         u.DestY = 3;
-        PursueTarget(w.world(), w.feedback, u);
+        PursueTarget(w.world(), w.feedback, nullptr, u);
         EXPECT_EQ(u.DestX, c.destX) << c.x << "," << c.y << " -> " << c.targetId;
         EXPECT_EQ(u.DestY, c.destY) << c.x << "," << c.y << " -> " << c.targetId;
         EXPECT_EQ(u.TargetId, c.targetId);
@@ -210,7 +210,7 @@ TEST_F(TargetingTest, AConstructionVehicleIsDoneWithAFinishedWholeBuilding) {
     UnitRecord& u = w.Add(kBuilder, 9, 9);
     u.TargetId = buildingId;
     u.PlayerOrder = 1;
-    PursueTarget(w.world(), w.feedback, u);
+    PursueTarget(w.world(), w.feedback, nullptr, u);
     EXPECT_EQ(u.TargetId, -1);
     EXPECT_EQ(u.PlayerOrder, -1);
     EXPECT_EQ(u.DestX, 10.5f) << "it drives up to the corner and stops there";
@@ -219,7 +219,7 @@ TEST_F(TargetingTest, AConstructionVehicleIsDoneWithAFinishedWholeBuilding) {
     // A building still to be built keeps it at work.
     world().Buildings.Current().Progress = 5;
     u.TargetId = buildingId;
-    PursueTarget(w.world(), w.feedback, u);
+    PursueTarget(w.world(), w.feedback, nullptr, u);
     EXPECT_EQ(u.TargetId, buildingId);
 }
 
@@ -299,7 +299,7 @@ TEST_F(TargetingTest, ATowerRepairedPastFullHealthStopsWhileItsRepairerKeepsItsT
     tower.TurnVelocity = 1;
     UnitRecord& builder = w.Add(kBuilder, 5.5f, 5.5f);
     builder.TargetId = tower.Id;
-    PursueTarget(w.world(), w.feedback, builder);
+    PursueTarget(w.world(), w.feedback, nullptr, builder);
     EXPECT_EQ(builder.TargetId, tower.Id);
     EXPECT_EQ(builder.DestX, 8.5f);
     EXPECT_EQ(tower.TargetId, -1);

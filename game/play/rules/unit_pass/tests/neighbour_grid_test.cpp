@@ -21,13 +21,13 @@ struct PassRun {
 
 void Frames(PassRun& run, const game::Settings& settings, const game::Tables& tables, bool direct,
             uint32_t seed, int32_t frames) {
-    UseDirectNeighbourPass(direct);
+    UseDirectPass(direct);
     rt::SeedRandom(seed);
     for (int32_t f = 0; f < frames; ++f) {
         run.world->GameTime += 4;
         UpdateUnits(*run.world, TestRules(settings, tables), run.feedback);
     }
-    UseDirectNeighbourPass(false);
+    UseDirectPass(false);
 }
 
 void ExpectSameWorlds(const World& a, const World& b, uint32_t seed) {
@@ -68,7 +68,7 @@ TEST(NeighbourGrid, OfTheEnemysUnitsAsNearTheFirstListedIsTaken) {
     const game::Tables tables;
     for (const bool belowFirst : {true, false}) {
         SCOPED_TRACE(belowFirst ? "the first listed below" : "the first listed above");
-        UseDirectNeighbourPass(false);
+        UseDirectPass(false);
         World world;
         world.MapWidth = world.MapHeight = 101;
         world.LocalPlayer = 1;
