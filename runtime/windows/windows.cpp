@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 
 #include "runtime/core/files.h"
@@ -108,6 +110,8 @@ struct Layer {
     QMenu* menu = nullptr;
     QWidget* container = nullptr;
     std::vector<Gadget> gadgets;
+    // The options of each page and of the window area, as they exclude each other.
+    std::map<QWidget*, QButtonGroup*> optionGroups;
     std::deque<Event> events;
     std::vector<WindowAction> script;
     size_t nextAction = 0;
@@ -407,11 +411,11 @@ void SetStateOf(Gadget& g, int32_t value) {
     QSignalBlocker block(w);
     switch (g.kind) {
         case GadgetKind::Option: {
-            // An exclusive option refuses to be cleared while it is the checked one.
+            // An exclusive group refuses to clear its checked option.
             auto* o = static_cast<QRadioButton*>(w);
-            o->setAutoExclusive(value != 0);
+            if (QButtonGroup* group = o->group()) group->setExclusive(value != 0);
             o->setChecked(value != 0);
-            o->setAutoExclusive(true);
+            if (QButtonGroup* group = o->group()) group->setExclusive(true);
             break;
         }
         case GadgetKind::Check:
@@ -498,8 +502,13 @@ bool Apply(const WindowAction& a) {
     if (!g) return false;
     switch (a.kind) {
         case Kind::Click:
-            if (g->kind == GadgetKind::Option || g->kind == GadgetKind::Check)
-                SetStateOf(*g, g->kind == GadgetKind::Option ? 1 : !StateOf(*g));
+            if (g->kind == GadgetKind::Option || g->kind == GadgetKind::Check) {
+                // As the user's click: it selects within the option's group or turns the check, and gives
+                // its event only when the gadget takes clicks.
+                const size_t before = l.events.size();
+                static_cast<QAbstractButton*>(g->widget)->click();
+                return l.events.size() > before;
+            }
             break;
         case Kind::Text:
             SetTextOf(*g, Typed(*g, a.text));
@@ -542,6 +551,7 @@ void StopWindows() {
     l.events.clear();
     l.scriptedPointer = false;
     l.gadgets.clear();
+    l.optionGroups.clear();
     l.window.reset();
     l.app.reset();
 }
@@ -600,6 +610,12 @@ void AddGadget(GadgetKind kind, int32_t id, Rect place, std::string_view text, c
     const int32_t height = kind == GadgetKind::ComboBox ? w->sizeHint().height() : place.h;
     w->setGeometry(place.x, place.y, place.w, height);
     w->show();
+    if (kind == GadgetKind::Option) {
+        // Qt would group every option below the window area, those of its tab pages too.
+        QButtonGroup*& group = l.optionGroups[l.container];
+        if (!group) group = new QButtonGroup(l.container);
+        group->addButton(static_cast<QRadioButton*>(w));
+    }
     l.gadgets.push_back({id, kind, w, {}});
 }
 

@@ -125,6 +125,37 @@ TEST_F(WindowsTest, ProgramChangesGiveNoEvents) {
     EXPECT_EQ(win::State(202), -1);
 }
 
+// Options exclude each other within their tab page or within the window area, and a scripted click is the
+// user's: a selected option stays selected, a disabled one takes no click.
+TEST_F(WindowsTest, AClickSelectsAnOptionWithinItsOwnGroupOnly) {
+    Start("click 101\nclick 301\nclick 302\nclick 302\nclick 301\nclick 102\nclick 302\nclose\n");
+    win::AddGadget(GadgetKind::Option, 301, {210, 220, 80, 20}, "S");
+    win::AddGadget(GadgetKind::Option, 302, {210, 240, 80, 20}, "M");
+    struct Step {
+        int32_t clicked, s101, s102, s301, s302;
+    };
+    const Step steps[] = {{101, 1, 0, 0, 0}, {301, 1, 0, 1, 0}, {302, 1, 0, 0, 1},
+                          {302, 1, 0, 0, 1}, {301, 1, 0, 1, 0}, {102, 0, 1, 1, 0}};
+    for (const Step& step : steps) {
+        const Event e = win::WaitEvent();
+        EXPECT_EQ(e.kind, Event::Kind::Gadget);
+        EXPECT_EQ(e.id, step.clicked);
+        EXPECT_EQ((std::vector<int32_t>{win::State(101), win::State(102), win::State(301), win::State(302)}),
+                  (std::vector<int32_t>{step.s101, step.s102, step.s301, step.s302}))
+            << "after clicking " << step.clicked;
+    }
+    win::Enable(302, false);
+    EXPECT_EQ(win::WaitEvent().kind, Event::Kind::Close);
+    EXPECT_EQ(win::State(301), 1);
+    EXPECT_EQ(win::State(302), 0);
+    // The program may clear the selected option, leaving none.
+    win::SetState(301, 0);
+    EXPECT_EQ(win::State(301) + win::State(302), 0);
+    win::SetState(302, 1);
+    EXPECT_EQ(win::State(301), 0);
+    EXPECT_EQ(win::State(302), 1);
+}
+
 TEST_F(WindowsTest, DumpTracesEveryGadgetAndAnIdGivenTwiceActsOnBoth) {
     Start("dump\nclose\n");
     win::Enable(400, false);
