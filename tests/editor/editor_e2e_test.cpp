@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,31 @@ TEST_F(EditorE2eTest, TheGameTypesExcludeEachOtherAndNothingElse) {
         "gadget\t302\toption\tMission\t0", "gadget\t611\ttextarea\t\t0,disabled"};
     EXPECT_EQ(Lines(Dump(run, 0), mission), mission);
     EXPECT_EQ(Lines(Dump(run, 1), skirmish), skirmish);
+}
+
+// A map that cannot be written is told in a box and stays in the editor: the next save writes it whole.
+TEST_F(EditorE2eTest, AFailedSaveIsToldAndTheMapStays) {
+    std::filesystem::create_directory(game.Daten("KARTEN/Sofortkampf/Ordner.karte"));
+    GameRun run = Run("menu 12\nmenu 13\nmenu 13\nclose\n", Path("KARTEN/Sofortkampf/Duenenpass.karte") +
+                                                                Path("KARTEN/Sofortkampf/Ordner") + "ok\n" +
+                                                                Path("KARTEN/Sofortkampf/Zweiter"));
+    EXPECT_TRUE(Has(run, "msgbox\tFEHLER\tDatei \"" + game.Daten("KARTEN/Sofortkampf/Ordner.karte") +
+                             "\" konnte nicht gespeichert werden!"));
+    EXPECT_TRUE(std::filesystem::is_directory(game.Daten("KARTEN/Sofortkampf/Ordner.karte")));
+    EXPECT_EQ(game.Read("KARTEN/Sofortkampf/Zweiter.karte"),
+              game.Read("KARTEN/Sofortkampf/Duenenpass.karte"));
+}
+
+// A map file cut short is told and opens nothing: the map that was open is saved as it was.
+TEST_F(EditorE2eTest, AMapFileCutShortIsToldAndTheOpenMapStays) {
+    const std::string shipped = game.Read("KARTEN/Sofortkampf/Duenenpass.karte");
+    game.Write("KARTEN/Mission/Kurz.karte", shipped.substr(0, shipped.find("{Objekte}")));
+    GameRun run = Run("menu 12\nmenu 12\nmenu 13\nclose\n", Path("KARTEN/Sofortkampf/Duenenpass.karte") +
+                                                                Path("KARTEN/Mission/Kurz.karte") + "ok\n" +
+                                                                Path("KARTEN/Sofortkampf/Gleich"));
+    EXPECT_TRUE(Has(run, "msgbox\tFEHLER\tDatei \"" + game.Daten("KARTEN/Mission/Kurz.karte") +
+                             "\" konnte nicht geladen werden!"));
+    EXPECT_EQ(game.Read("KARTEN/Sofortkampf/Gleich.karte"), shipped);
 }
 
 TEST_F(EditorE2eTest, TheHelpPageIsHandedToTheDesktop) {
