@@ -10,6 +10,7 @@ packages=(
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra fontforge python3-fontforge
   xdg-utils
+  xvfb xdotool x11-utils libx11-dev
   espeak-ng lame libmpg123-dev
 )
 missing=()

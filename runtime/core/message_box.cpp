@@ -45,8 +45,9 @@ void SetMessageBoxBackend(MessageBoxBackend b) {
 }
 
 BoxResult ShowMessageBox(std::string_view title, std::string_view text, BoxButtons buttons) {
+    // Traced whether it is shown or answered, before it waits for the user.
+    harness::Trace({"msgbox", title, text});
     if (harness::Get().headless || !backend) {
-        harness::Trace({"msgbox", title, text});
         if (!harness::Get().headless)
             std::fprintf(stderr, "%s: %s\n", Cp1252ToUtf8(title).c_str(), Cp1252ToUtf8(text).c_str());
         // Answers are taken in order; one that the box does not offer gives its default button.

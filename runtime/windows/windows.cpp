@@ -112,7 +112,12 @@ struct Layer {
     std::vector<Gadget> gadgets;
     // The options of each page and of the window area, as they exclude each other.
     std::map<QWidget*, QButtonGroup*> optionGroups;
-    std::deque<Event> events;
+    // A mouse message brings the pointer as it was then: several can come in one batch of Qt's events.
+    struct Message {
+        Event event;
+        std::optional<Pointer> pointer;
+    };
+    std::deque<Message> events;
     std::vector<WindowAction> script;
     size_t nextAction = 0;
     int32_t waitPolls = 0;
@@ -126,7 +131,7 @@ Layer& L() {
 }
 
 void Post(Event::Kind kind, int32_t id = 0) {
-    L().events.push_back({kind, id});
+    L().events.push_back({{kind, id}, std::nullopt});
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -153,9 +158,9 @@ class PointerFilter : public QObject {
             lastTime_ = me->timestamp();
             if (w && l.area && w->window() == l.window.get() && !l.scriptedPointer && !again) {
                 QPoint at = l.area->mapFromGlobal(me->globalPosition().toPoint());
-                l.pointer = {at.x(), at.y(), (me->buttons() & Qt::LeftButton) != 0,
-                             (me->buttons() & Qt::RightButton) != 0};
-                Post(Event::Kind::Other);
+                l.events.push_back({{Event::Kind::Other, 0},
+                                    Pointer{at.x(), at.y(), (me->buttons() & Qt::LeftButton) != 0,
+                                            (me->buttons() & Qt::RightButton) != 0}});
             }
         }
         return QObject::eventFilter(target, e);
@@ -754,9 +759,10 @@ std::optional<Event> PollEvent() {
     for (;;) {
         l.app->processEvents(QEventLoop::AllEvents);
         if (!l.events.empty()) {
-            Event e = l.events.front();
+            const Layer::Message m = l.events.front();
             l.events.pop_front();
-            return e;
+            if (m.pointer) l.pointer = *m.pointer;
+            return m.event;
         }
         if (l.waitPolls > 0) {
             --l.waitPolls;
@@ -775,7 +781,7 @@ Event WaitEvent() {
 }
 
 void PostEvent(Event event) {
-    L().events.push_back(event);
+    L().events.push_back({event, std::nullopt});
 }
 
 Pointer PointerState() {

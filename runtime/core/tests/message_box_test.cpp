@@ -74,12 +74,13 @@ TEST_F(MessageBoxTest, TheTraceLineHoldsTitleAndTextWithEscapedLineFeeds) {
         "msgbox\tHINWEIS\tDa sie zum ersten mal des Programm starten,\\nm\xC3\xBCssen zuerst\n");
 }
 
-TEST_F(MessageBoxTest, AShownBoxGoesToTheBackendAndIsNotTraced) {
+// The user answers a shown box, not the answers file; the trace still has it, as it would an answered one.
+TEST_F(MessageBoxTest, AShownBoxGoesToTheBackendAndIsTraced) {
     rt::SetMessageBoxBackend(CountingBackend);
     Use(false, "yes\n");
     EXPECT_EQ(rt::ShowMessageBox("Info", "Frage", BoxButtons::YesNo), BoxResult::No);
     EXPECT_EQ(backendCalls, 1);
-    EXPECT_EQ(dir.Read("trace.txt"), "");
+    EXPECT_EQ(dir.Read("trace.txt"), "msgbox\tInfo\tFrage\n");
 }
 
 TEST_F(MessageBoxTest, WithoutABackendABoxIsTracedAndAnsweredAsIfHeadless) {

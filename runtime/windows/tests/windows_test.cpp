@@ -156,6 +156,40 @@ TEST_F(WindowsTest, AClickSelectsAnOptionWithinItsOwnGroupOnly) {
     EXPECT_EQ(win::State(302), 1);
 }
 
+// A quick click reaches Qt as a press and a release together; each event shows the pointer as it was.
+TEST_F(WindowsTest, EachMouseEventBringsThePointerAsItWasThen) {
+    Start("");
+    win::AddGadget(GadgetKind::Canvas, 5, {100, 50, 60, 40}, "");
+    QWidget* view = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->geometry() == QRect(100, 50, 60, 40)) view = w;
+    ASSERT_NE(view, nullptr);
+    // Qt's events of one device share their point: each is made as it is sent.
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), view->mapToGlobal(QPointF(10, 20)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+    }
+    {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(30, 5), view->mapToGlobal(QPointF(30, 5)),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &release);
+    }
+    // A widget that leaves the press to its parent may bring it twice; each time as it was.
+    std::vector<win::Pointer> seen;
+    do {
+        EXPECT_EQ(win::WaitEvent().kind, Event::Kind::Other);
+        seen.push_back(win::PointerState());
+    } while (seen.back().left && seen.size() < 5);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_TRUE(seen.front().left);
+    EXPECT_EQ(seen.front().x, 110);
+    EXPECT_EQ(seen.front().y, 70);
+    EXPECT_FALSE(seen.back().left);
+    EXPECT_EQ(seen.back().x, 130);
+    EXPECT_EQ(seen.back().y, 55);
+}
+
 TEST_F(WindowsTest, DumpTracesEveryGadgetAndAnIdGivenTwiceActsOnBoth) {
     Start("dump\nclose\n");
     win::Enable(400, false);
