@@ -28,7 +28,7 @@ std::string Concat(std::string_view a, std::string_view b) {
     return out;
 }
 
-// A map file that was chosen but could not be taken; the editor keeps the map it has.
+// A chosen map file that could not be read whole or written; the editor keeps the map it has.
 void ReportFile(std::string_view path, std::string_view failed) {
     rt::ShowMessageBox(kErrorTitle, Concat(Concat(Concat("Datei \"", path), "\" konnte nicht "), failed));
 }

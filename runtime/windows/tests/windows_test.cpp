@@ -66,6 +66,20 @@ class WindowsTest : public ::testing::Test {
         win::StopWindows();
         rt::harness::SetForTests({});
     }
+    // A canvas at (100, 50) of the area, 60 x 40.
+    static QWidget* AddView() {
+        win::AddGadget(GadgetKind::Canvas, 5, {100, 50, 60, 40}, "");
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->geometry() == QRect(100, 50, 60, 40)) return w;
+        return nullptr;
+    }
+    // The left button's press or release at a point of the view. Qt's events of one device share their
+    // point, so each is made as it is sent.
+    static void SendLeft(QWidget* view, QEvent::Type type, QPointF at) {
+        QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    }
     rt::testing::TempFolder dir;
 };
 
@@ -159,22 +173,10 @@ TEST_F(WindowsTest, AClickSelectsAnOptionWithinItsOwnGroupOnly) {
 // A quick click reaches Qt as a press and a release together; each event shows the pointer as it was.
 TEST_F(WindowsTest, EachMouseEventBringsThePointerAsItWasThen) {
     Start("");
-    win::AddGadget(GadgetKind::Canvas, 5, {100, 50, 60, 40}, "");
-    QWidget* view = nullptr;
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->geometry() == QRect(100, 50, 60, 40)) view = w;
+    QWidget* view = AddView();
     ASSERT_NE(view, nullptr);
-    // Qt's events of one device share their point: each is made as it is sent.
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), view->mapToGlobal(QPointF(10, 20)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &press);
-    }
-    {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(30, 5), view->mapToGlobal(QPointF(30, 5)),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &release);
-    }
+    SendLeft(view, QEvent::MouseButtonPress, QPointF(10, 20));
+    SendLeft(view, QEvent::MouseButtonRelease, QPointF(30, 5));
     // A widget that leaves the press to its parent may bring it twice; each time as it was.
     std::vector<win::Pointer> seen;
     do {
@@ -220,14 +222,9 @@ TEST_F(WindowsTest, CanvasHasTheGadgetsSize) {
 
 TEST_F(WindowsTest, TheUsersMouseAndCloseBoxAreWindowMessages) {
     Start("");
-    win::AddGadget(GadgetKind::Canvas, 5, {100, 50, 60, 40}, "");
-    QWidget* view = nullptr;
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->geometry() == QRect(100, 50, 60, 40)) view = w;
+    QWidget* view = AddView();
     ASSERT_NE(view, nullptr);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), view->mapToGlobal(QPointF(10, 20)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
+    SendLeft(view, QEvent::MouseButtonPress, QPointF(10, 20));
     Event e = win::WaitEvent();
     EXPECT_EQ(e.kind, Event::Kind::Other);
     win::Pointer p = win::PointerState();
