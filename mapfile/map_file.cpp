@@ -59,14 +59,16 @@ class Reader {
     explicit Reader(std::string_view bytes) : lines_(bytes) {}
 
     bool AtEnd() const { return lines_.AtEnd(); }
+    // Whether a line was asked for after the last one.
+    bool RanOut() const { return ranOut_; }
 
     // A fixed line, skipped by its position; false when it is missing or holds another text.
-    bool Skip(std::string_view expected) {
-        if (lines_.AtEnd()) return false;
-        return lines_.Next() == expected;
-    }
+    bool Skip(std::string_view expected) { return Next() == expected && !ranOut_; }
 
-    std::string_view Next() { return lines_.AtEnd() ? std::string_view() : lines_.Next(); }
+    std::string_view Next() {
+        ranOut_ = ranOut_ || lines_.AtEnd();
+        return lines_.AtEnd() ? std::string_view() : lines_.Next();
+    }
 
     // Lines up to the end marker or the end of the file; false when the marker was not found, lines were
     // dropped or there was none (the writer puts at least one line into every block).
@@ -80,6 +82,7 @@ class Reader {
             else
                 kept = false;
         }
+        ranOut_ = true;
         return false;
     }
 
@@ -93,6 +96,7 @@ class Reader {
 
   private:
     rt::LineReader lines_;
+    bool ranOut_ = false;
 };
 
 }  // namespace
@@ -232,6 +236,7 @@ std::optional<ReadResult> ParseMap(std::string_view bytes) {
     complete = in.Skip(kScriptStart) && complete;
     complete = in.Block(kScriptEnd, map.Script) && complete;
     result.Complete = complete && in.AtEnd();
+    result.Whole = objectsEnd && !in.RanOut();
     return result;
 }
 

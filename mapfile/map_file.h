@@ -83,6 +83,8 @@ struct ReadResult {
     // (clamped), a ground line of other than W*H bytes (missing vertices read as "0"), an object line beyond
     // 25 characters (cut) or lines beyond the limits (dropped).
     bool Complete = false;
+    // False when the file ends before the end of its last block: cut short, or no map file at all.
+    bool Whole = false;
 };
 
 // Reads the blocks by their position, as the editor does. Nothing for a file beyond kMaxFileBytes.

@@ -7,6 +7,7 @@
 #include "editor/app/editor_window.h"
 #include "editor/app/map_view.h"
 #include "editor/core/file_actions.h"
+#include "editor/core/install_folder.h"
 #include "editor/core/object_list.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/files.h"
@@ -154,7 +155,7 @@ void StartEditor(Program& p) {
     p.Types = BuildTypeList(Table(rt::ReadWholeFile("TXT\\Einheiten.info")),
                             Table(rt::ReadWholeFile("TXT\\Gebaeude.info")));
     p.Map.Width = p.Map.Height = 50;
-    p.InstallFolder = rt::ReadInstallFolder();
+    p.InstallFolder = EditorInstallFolder();
     win::StartWindows();
     BuildWindow(p.Types);
     ShowSize(p.Map);

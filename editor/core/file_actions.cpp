@@ -20,11 +20,17 @@ constexpr std::string_view kOpenTitle =
 constexpr std::string_view kExtension = ".karte";
 // No picture that imports into a map of at most 160 x 160 comes near this.
 constexpr uint64_t kMaxPictureBytes = 64u * 1024 * 1024;
+constexpr std::string_view kErrorTitle = "FEHLER";
 
 std::string Concat(std::string_view a, std::string_view b) {
     std::string out(a);
     out += b;
     return out;
+}
+
+// A chosen map file that could not be read whole or written; the editor keeps the map it has.
+void ReportFile(std::string_view path, std::string_view failed) {
+    rt::ShowMessageBox(kErrorTitle, Concat(Concat(Concat("Datei \"", path), "\" konnte nicht "), failed));
 }
 
 }  // namespace
@@ -33,9 +39,13 @@ bool OpenMap(EditorMap& map, std::string_view installFolder, const TypeList& typ
     std::string path = rt::win::FileDialog(rt::win::DialogKind::Open, kOpenTitle,
                                            Concat(installFolder, "DATEN\\KARTEN\\*.karte"),
                                            "Sofortkampf oder Mission | *.karte");
-    if (path.empty()) return false;
+    // A file that is not there cannot be opened: that changes nothing, without a word.
+    if (path.empty() || !rt::FileExists(path)) return false;
     std::optional<mapfile::ReadResult> read = mapfile::ReadMap(path);
-    if (!read) return false;
+    if (!read || !read->Whole) {
+        ReportFile(path, "geladen werden!");
+        return false;
+    }
     LoadMap(map, read->Map, path, types);
     return true;
 }
@@ -66,7 +76,11 @@ SaveOutcome SaveMap(const EditorMap& map, std::string_view installFolder) {
                                                  "Mission | *.karte");
     if (!path.ends_with(kExtension)) path += kExtension;
     if (path.size() <= kExtension.size()) return SaveOutcome::Cancelled;
-    return mapfile::WriteMap(path, file) ? SaveOutcome::Written : SaveOutcome::Failed;
+    if (!mapfile::WriteMap(path, file)) {
+        ReportFile(path, "gespeichert werden!");
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Written;
 }
 
 }  // namespace editor

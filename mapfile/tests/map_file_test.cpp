@@ -275,6 +275,7 @@ TEST(MapReader, SizesOutsideTheRangeAreClamped) {
         EXPECT_EQ(r.Map.Width, c.width) << c.x;
         EXPECT_EQ(r.Map.Height, c.height) << c.y;
         EXPECT_EQ(r.Complete, c.complete) << c.x << " " << c.y;
+        EXPECT_TRUE(r.Whole) << "a size out of range is no cut file";
         ASSERT_EQ(r.Map.Ground.size(), static_cast<size_t>(c.width * c.height));
         // The grid line is taken as far as it reaches; missing vertices have no kind.
         size_t have = std::min<size_t>(45 * 55, r.Map.Ground.size());
@@ -311,12 +312,17 @@ TEST(MapReader, TruncatedAndGarbageFilesReadWithoutACrash) {
     for (size_t n = 0; n + 2 < whole.size(); ++n) {
         mapfile::ReadResult r = Parse(std::string_view(whole).substr(0, n));
         EXPECT_FALSE(r.Complete) << n;
+        EXPECT_FALSE(r.Whole) << n;
         ASSERT_GE(r.Map.Width, mapfile::kMinSize);
         ASSERT_LE(r.Map.Width, mapfile::kMaxSize);
         ASSERT_EQ(r.Map.Ground.size(), static_cast<size_t>(r.Map.Width * r.Map.Height));
     }
     EXPECT_TRUE(Parse(whole).Complete);
     EXPECT_TRUE(Parse(whole.substr(0, whole.size() - 2)).Complete);
+    EXPECT_TRUE(Parse(whole.substr(0, whole.size() - 2)).Whole);
+    // A picture or a text that is no map file does not reach the end of a map's blocks.
+    EXPECT_FALSE(Parse(std::string(5000, '\0') + "BM\x36\x10").Whole);
+    EXPECT_FALSE(Parse("Notizen\r\n</Befehle>\r\n").Whole);
 
     std::mt19937 gen(99);
     for (int round = 0; round < 300; ++round) {
@@ -347,6 +353,7 @@ TEST(MapReader, CountsAreCapped) {
     bytes.insert(bytes.find("</Aufgabe>"), manyText);
     mapfile::ReadResult r = Parse(bytes);
     EXPECT_FALSE(r.Complete);
+    EXPECT_TRUE(r.Whole);
     EXPECT_EQ(r.Map.Objects.size(), mapfile::kMaxObjectLines);
     EXPECT_EQ(r.Map.TaskText.size(), mapfile::kMaxTextLines);
     EXPECT_EQ(r.Map.Script, m.Script);  // the blocks after them are still found
@@ -356,6 +363,7 @@ TEST(MapReader, LinesBeyondTheLastBlockOrWithoutCrLf) {
     std::string bytes = Encode(SmallMission());
     mapfile::ReadResult extra = Parse(bytes + "[player]2\r\n");
     EXPECT_FALSE(extra.Complete);
+    EXPECT_TRUE(extra.Whole);
     EXPECT_EQ(extra.Map.Script, SmallMission().Script);
 
     std::string lf;

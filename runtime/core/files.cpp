@@ -1,14 +1,73 @@
 #include "runtime/core/files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "runtime/core/paths.h"
 
 namespace rt {
+namespace {
+
+constexpr std::string_view kTagLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// Tags are random, so a clash means something else sits at the name; a few more tries settle it.
+constexpr int kTempAttempts = 16;
+constexpr mode_t kNewFileMode = 0644;
+
+std::string RandomTag() {
+    // Should the kernel give nothing, the tag is fixed: the exclusive create still keeps the write safe.
+    uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) bits = 0;
+    std::string tag;
+    for (size_t i = 0; i < kTempTagLength; ++i, bits /= kTagLetters.size())
+        tag += kTagLetters[bits % kTagLetters.size()];
+    return tag;
+}
+
+// Unlinking never follows a link and never removes a folder.
+void RemoveStaleTempFiles(int dir, std::string_view name) {
+    const int listed = ::dup(dir);
+    if (listed < 0) return;
+    DIR* d = ::fdopendir(listed);
+    if (!d) {
+        ::close(listed);
+        return;
+    }
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(d))
+        if (IsTempFileOf(e->d_name, name)) stale.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& entry : stale) ::unlinkat(dir, entry.c_str(), 0);
+}
+
+// A new file of its own beside the target, never one that is there already or a link.
+int CreateTempFile(int dir, const std::string& name, std::string& temp) {
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        temp = name + std::string(kTempMark) + RandomTag();
+        const int fd =
+            ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<std::string> ReadWholeFile(std::string_view path) {
     std::string disk = ResolvePath(path);
@@ -30,20 +89,41 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
     return out;
 }
 
-bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view tempPath) {
-    std::string disk = ResolvePath(path);
-    std::string temp = tempPath.empty() ? disk + ".tmp~" : ResolvePath(tempPath);
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), disk.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
+bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
+    const std::string disk = ResolvePath(path);
+    const size_t slash = disk.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : disk.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? disk : disk.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return false;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    RemoveStaleTempFiles(dir, name);
+    std::string temp;
+    const int fd = CreateTempFile(dir, name, temp);
+    bool ok = fd >= 0 && WriteAll(fd, bytes);
+    ok = fd >= 0 && ::fsync(fd) == 0 && ok;
+    ok = fd >= 0 && ::close(fd) == 0 && ok;
+    if (fd >= 0 && (!ok || ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0)) {
+        ::unlinkat(dir, temp.c_str(), 0);
+        ok = false;
     }
-    return true;
+    ::close(dir);
+    return ok;
+}
+
+bool IsTempFileOf(std::string_view entry, std::string_view name) {
+    if (entry.size() != name.size() + kTempMark.size() + kTempTagLength || !entry.starts_with(name))
+        return false;
+    entry.remove_prefix(name.size());
+    if (!entry.starts_with(kTempMark)) return false;
+    entry.remove_prefix(kTempMark.size());
+    return entry.find_first_not_of(kTagLetters) == std::string_view::npos;
+}
+
+bool SameFile(std::string_view a, std::string_view b) {
+    struct stat x, y;
+    return ::stat(ResolvePath(a).c_str(), &x) == 0 && ::stat(ResolvePath(b).c_str(), &y) == 0 &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 bool FileExists(std::string_view path) {

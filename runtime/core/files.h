@@ -13,10 +13,18 @@ namespace rt {
 constexpr size_t kMaxReadFileBytes = 256u * 1024 * 1024;
 
 std::optional<std::string> ReadWholeFile(std::string_view path);
-// Writes the bytes to a temporary file next to the target and renames it over the target, so a failed
-// write leaves the old file as it was. The temporary file is tempPath (a program path) when given, else the
-// target's name + ".tmp~".
-bool WriteFileAtomically(std::string_view path, std::string_view bytes, std::string_view tempPath = {});
+// Writes the bytes to a new temporary file beside the target and renames it over the target, so a failed
+// write leaves the old file as it was. The temporary file is created exclusively under a fresh name, the
+// target's name + kTempMark + kTempTagLength letters or digits, never through a link or an existing file.
+// Before it starts, a write removes the temporary files of its own target that a killed write left behind
+// (links among them are removed themselves, folders are left alone).
+constexpr std::string_view kTempMark = ".tmp~";
+constexpr size_t kTempTagLength = 6;
+bool WriteFileAtomically(std::string_view path, std::string_view bytes);
+// Whether a folder entry is a temporary file of the target `name` by its name.
+bool IsTempFileOf(std::string_view entry, std::string_view name);
+// Whether two paths name the same file or folder on disk (after links).
+bool SameFile(std::string_view a, std::string_view b);
 bool FileExists(std::string_view path);
 bool IsFolder(std::string_view path);
 bool DeleteFile(std::string_view path);

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 
 #include "runtime/core/files.h"
@@ -111,7 +113,14 @@ struct Layer {
     QMenu* menu = nullptr;
     QWidget* container = nullptr;
     std::vector<Gadget> gadgets;
-    std::deque<Event> events;
+    // The options of each page and of the window area, as they exclude each other.
+    std::map<QWidget*, QButtonGroup*> optionGroups;
+    // A mouse message brings the pointer as it was then: several can come in one batch of Qt's events.
+    struct Message {
+        Event event;
+        std::optional<Pointer> pointer;
+    };
+    std::deque<Message> events;
     std::vector<WindowAction> script;
     size_t nextAction = 0;
     int32_t waitPolls = 0;
@@ -125,7 +134,7 @@ Layer& L() {
 }
 
 void Post(Event::Kind kind, int32_t id = 0) {
-    L().events.push_back({kind, id});
+    L().events.push_back({{kind, id}, std::nullopt});
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -152,9 +161,9 @@ class PointerFilter : public QObject {
             lastTime_ = me->timestamp();
             if (w && l.area && w->window() == l.window.get() && !l.scriptedPointer && !again) {
                 QPoint at = l.area->mapFromGlobal(me->globalPosition().toPoint());
-                l.pointer = {at.x(), at.y(), (me->buttons() & Qt::LeftButton) != 0,
-                             (me->buttons() & Qt::RightButton) != 0};
-                Post(Event::Kind::Other);
+                l.events.push_back({{Event::Kind::Other, 0},
+                                    Pointer{at.x(), at.y(), (me->buttons() & Qt::LeftButton) != 0,
+                                            (me->buttons() & Qt::RightButton) != 0}});
             }
         }
         return QObject::eventFilter(target, e);
@@ -415,11 +424,11 @@ void SetStateOf(Gadget& g, int32_t value) {
     QSignalBlocker block(w);
     switch (g.kind) {
         case GadgetKind::Option: {
-            // An exclusive option refuses to be cleared while it is the checked one.
+            // An exclusive group refuses to clear its checked option.
             auto* o = static_cast<QRadioButton*>(w);
-            o->setAutoExclusive(value != 0);
+            if (QButtonGroup* group = o->group()) group->setExclusive(value != 0);
             o->setChecked(value != 0);
-            o->setAutoExclusive(true);
+            if (QButtonGroup* group = o->group()) group->setExclusive(true);
             break;
         }
         case GadgetKind::Check:
@@ -506,8 +515,13 @@ bool Apply(const WindowAction& a) {
     if (!g) return false;
     switch (a.kind) {
         case Kind::Click:
-            if (g->kind == GadgetKind::Option || g->kind == GadgetKind::Check)
-                SetStateOf(*g, g->kind == GadgetKind::Option ? 1 : !StateOf(*g));
+            if (g->kind == GadgetKind::Option || g->kind == GadgetKind::Check) {
+                // As the user's click: it selects within the option's group or turns the check, and gives
+                // its event only when the gadget takes clicks.
+                const size_t before = l.events.size();
+                static_cast<QAbstractButton*>(g->widget)->click();
+                return l.events.size() > before;
+            }
             break;
         case Kind::Text:
             SetTextOf(*g, Typed(*g, a.text));
@@ -550,6 +564,7 @@ void StopWindows() {
     l.events.clear();
     l.scriptedPointer = false;
     l.gadgets.clear();
+    l.optionGroups.clear();
     l.window.reset();
     l.app.reset();
 }
@@ -608,6 +623,12 @@ void AddGadget(GadgetKind kind, int32_t id, Rect place, std::string_view text, c
     const int32_t height = kind == GadgetKind::ComboBox ? w->sizeHint().height() : place.h;
     w->setGeometry(place.x, place.y, place.w, height);
     w->show();
+    if (kind == GadgetKind::Option) {
+        // Qt would group every option below the window area, those of its tab pages too.
+        QButtonGroup*& group = l.optionGroups[l.container];
+        if (!group) group = new QButtonGroup(l.container);
+        group->addButton(static_cast<QRadioButton*>(w));
+    }
     l.gadgets.push_back({id, kind, w, {}});
 }
 
@@ -746,9 +767,10 @@ std::optional<Event> PollEvent() {
     for (;;) {
         l.app->processEvents(QEventLoop::AllEvents);
         if (!l.events.empty()) {
-            Event e = l.events.front();
+            const Layer::Message m = l.events.front();
             l.events.pop_front();
-            return e;
+            if (m.pointer) l.pointer = *m.pointer;
+            return m.event;
         }
         if (l.waitPolls > 0) {
             --l.waitPolls;
@@ -767,7 +789,7 @@ Event WaitEvent() {
 }
 
 void PostEvent(Event event) {
-    L().events.push_back(event);
+    L().events.push_back({event, std::nullopt});
 }
 
 Pointer PointerState() {

@@ -119,6 +119,8 @@ Event WaitEvent();
 std::optional<Event> PollEvent();
 // An event of the layer's other windows, taken by WaitEvent and PollEvent like the main window's.
 void PostEvent(Event event);
+// As the last event taken brought it: a press and a release that came together are two events, the first
+// with the button down.
 Pointer PointerState();
 // Whether a script drives the pointer (PointerState then gives the scripted one).
 bool PointerScripted();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "mapfile/map_file.h"
 #include "runtime/core/image.h"
@@ -42,6 +45,24 @@ class EditorE2eTest : public ::testing::Test {
     std::string Path(std::string_view datenName) { return "path " + game.Daten(datenName) + "\n"; }
     static bool Has(const GameRun& run, std::string_view line) {
         return std::find(run.trace.begin(), run.trace.end(), line) != run.trace.end();
+    }
+    // The lines of the n-th "dump" (from 0); each begins with the tab panel 1.
+    static std::vector<std::string> Dump(const GameRun& run, int n) {
+        std::vector<std::string> lines;
+        for (const std::string& line : run.trace) {
+            if (line.starts_with("gadget\t1\t")) --n;
+            if (n == -1 && line.starts_with("gadget\t")) lines.push_back(line);
+        }
+        return lines;
+    }
+    // Those of the lines that begin like one of the wanted ones (up to the state), in the dump's order.
+    static std::vector<std::string> Lines(const std::vector<std::string>& dump,
+                                          const std::vector<std::string>& wanted) {
+        std::vector<std::string> found;
+        for (const std::string& line : dump)
+            for (const std::string& w : wanted)
+                if (line.substr(0, line.rfind('\t')) == w.substr(0, w.rfind('\t'))) found.push_back(line);
+        return found;
     }
     InstalledGame game;
 };
@@ -200,6 +221,45 @@ TEST_F(EditorE2eTest, APictureBecomesTheGroundAndTheSize) {
     EXPECT_EQ(read->Map.Objects.size(), 2u);
     EXPECT_TRUE(Has(run, "gadget\t402\tlabel\t60\t0"));
     EXPECT_TRUE(Has(run, "gadget\t412\tlabel\t45\t0"));
+}
+
+// The two game types form a group of their own: the ground options beside them keep their choice, and the
+// briefing follows the type that is selected.
+TEST_F(EditorE2eTest, TheGameTypesExcludeEachOtherAndNothingElse) {
+    GameRun run = Run("click 103\nclick 301\nclick 302\ndump\nclick 302\nclick 301\ndump\nclose\n", "");
+    const std::vector<std::string> mission = {
+        "gadget\t103\toption\tW\xC3\xBCste\t1", "gadget\t301\toption\tSofortkampf\t0",
+        "gadget\t302\toption\tMission\t1", "gadget\t611\ttextarea\t\t0"};
+    const std::vector<std::string> skirmish = {
+        "gadget\t103\toption\tW\xC3\xBCste\t1", "gadget\t301\toption\tSofortkampf\t1",
+        "gadget\t302\toption\tMission\t0", "gadget\t611\ttextarea\t\t0,disabled"};
+    EXPECT_EQ(Lines(Dump(run, 0), mission), mission);
+    EXPECT_EQ(Lines(Dump(run, 1), skirmish), skirmish);
+}
+
+// A map that cannot be written is told in a box and stays in the editor: the next save writes it whole.
+TEST_F(EditorE2eTest, AFailedSaveIsToldAndTheMapStays) {
+    std::filesystem::create_directory(game.Daten("KARTEN/Sofortkampf/Ordner.karte"));
+    GameRun run = Run("menu 12\nmenu 13\nmenu 13\nclose\n", Path("KARTEN/Sofortkampf/Duenenpass.karte") +
+                                                                Path("KARTEN/Sofortkampf/Ordner") + "ok\n" +
+                                                                Path("KARTEN/Sofortkampf/Zweiter"));
+    EXPECT_TRUE(Has(run, "msgbox\tFEHLER\tDatei \"" + game.Daten("KARTEN/Sofortkampf/Ordner.karte") +
+                             "\" konnte nicht gespeichert werden!"));
+    EXPECT_TRUE(std::filesystem::is_directory(game.Daten("KARTEN/Sofortkampf/Ordner.karte")));
+    EXPECT_EQ(game.Read("KARTEN/Sofortkampf/Zweiter.karte"),
+              game.Read("KARTEN/Sofortkampf/Duenenpass.karte"));
+}
+
+// A map file cut short is told and opens nothing: the map that was open is saved as it was.
+TEST_F(EditorE2eTest, AMapFileCutShortIsToldAndTheOpenMapStays) {
+    const std::string shipped = game.Read("KARTEN/Sofortkampf/Duenenpass.karte");
+    game.Write("KARTEN/Mission/Kurz.karte", shipped.substr(0, shipped.find("{Objekte}")));
+    GameRun run = Run("menu 12\nmenu 12\nmenu 13\nclose\n", Path("KARTEN/Sofortkampf/Duenenpass.karte") +
+                                                                Path("KARTEN/Mission/Kurz.karte") + "ok\n" +
+                                                                Path("KARTEN/Sofortkampf/Gleich"));
+    EXPECT_TRUE(Has(run, "msgbox\tFEHLER\tDatei \"" + game.Daten("KARTEN/Mission/Kurz.karte") +
+                             "\" konnte nicht geladen werden!"));
+    EXPECT_EQ(game.Read("KARTEN/Sofortkampf/Gleich.karte"), shipped);
 }
 
 TEST_F(EditorE2eTest, TheHelpPageIsHandedToTheDesktop) {

@@ -7,10 +7,12 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "game/shell/config/configuration.h"
 #include "game/shell/startup/display_setup.h"
 #include "runtime/core/files.h"
+#include "runtime/core/tests/temp_files.h"
 #include "tests/hostile/hostile_files.h"
 #include "tests/startup/menu_script.h"
 
@@ -83,7 +85,7 @@ TEST_P(ConfigurationFileDamage, TheGameStartsOnWhatTheReaderTakesAndWritesItBack
     const GameRun run = game.Run({"ZORVAK_INPUT=" + game.Daten("quit.txt"), "ZORVAK_EXIT_AFTER=1000"});
     ExpectOrderlyEnd(run, 0);
     ExpectSameLines(game.Read("Konfigurationen.ini"), shell::ConfigurationBytes(expected));
-    EXPECT_FALSE(game.Exists("_Konfigurationen.ini"));
+    EXPECT_EQ(rt::testing::TempFilesOf(game.Daten(""), "Konfigurationen.ini"), std::vector<std::string>{});
 }
 
 // A number that is not the "on" of a switch turns it off.

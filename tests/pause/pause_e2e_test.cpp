@@ -13,6 +13,7 @@
 #include "game/play/save/save_game.h"
 #include "game/testing/save_test_worlds.h"
 #include "runtime/core/numbers.h"
+#include "runtime/core/tests/temp_files.h"
 #include "tests/startup/installed_game.h"
 #include "tests/startup/menu_script.h"
 
@@ -227,11 +228,13 @@ TEST_F(PauseE2e, DeletingRemovesExactlyThatSaveFromTheSaveAndTheLoadScreen) {
 }
 
 TEST_F(PauseE2e, AFailedSaveSaysSoAndKeepsTheOlderSave) {
-    game.Write("SAVE/alt.sav", SmallSave());
-    std::filesystem::create_directories(game.Daten("SAVE/alt.sav.tmp~"));  // the save is written through it
+    // The save is written through a temporary file, whose name is too long for the folder here.
+    const std::string file = rt::testing::LongestName(".sav");
+    const std::string saveName = file.substr(0, file.size() - 4);
+    game.Write("SAVE/" + file, SmallSave());
     std::filesystem::create_directories(game.Daten("SAVE/ordner.sav"));
     Click(60, 240);
-    Click(60, 180);  // "alt"
+    Click(60, 180);  // the long name
     Save(true);
     TypeName("ordner", 240);
     Save();
@@ -241,10 +244,10 @@ TEST_F(PauseE2e, AFailedSaveSaysSoAndKeepsTheOlderSave) {
 
     EXPECT_EQ(std::count(run.trace.begin(), run.trace.end(), kSaveFailed), 3);
     EXPECT_FALSE(WasShown("5291", "Hinweis|Laufendes Spiel|wurde gespeichert.|OK"));
-    EXPECT_TRUE(WasShown("52", "Speichern|alt|||||../draussen|Speichern|A|V|Zurück|Löschen"))
+    EXPECT_TRUE(WasShown("52", "Speichern|" + saveName + "|||||../draussen|Speichern|A|V|Zurück|Löschen"))
         << "typed as it stands";
     EXPECT_EQ(LastState(), "52");
-    EXPECT_EQ(SaveFile("alt.sav"), SmallSave());
+    EXPECT_EQ(SaveFile(file), SmallSave());
     EXPECT_TRUE(std::filesystem::is_directory(game.Daten("SAVE/ordner.sav")));
     EXPECT_FALSE(game.Exists("draussen.sav"));
 }

@@ -81,9 +81,17 @@ TEST_F(FileActionsTest, AValidMapIsSavedUnderTheChosenNameWithItsExtension) {
     EXPECT_EQ(read->Map.Objects[1].Player, "2");
 }
 
-TEST_F(FileActionsTest, AFileThatCannotBeWrittenIsAFailure) {
-    Answers("path " + dir.Path() + "missing/folder/x\n");
+// A folder in the file's place refuses the file as a folder without write permission does.
+TEST_F(FileActionsTest, AFileThatCannotBeWrittenIsAFailureToldInABox) {
+    dir.MakeFolder("Ordner.karte");
+    Answers("path " + dir.Path() + "missing/folder/x\nok\npath " + dir.Path() + "Ordner\nok\n");
     EXPECT_EQ(editor::SaveMap(Valid(), ""), SaveOutcome::Failed);
+    EXPECT_EQ(editor::SaveMap(Valid(), ""), SaveOutcome::Failed);
+    EXPECT_EQ(dir.Read("trace.txt"), "dialog\tsave\tSpeichern ...\nmsgbox\tFEHLER\tDatei \"" + dir.Path() +
+                                         "missing/folder/x.karte\" konnte nicht gespeichert werden!\n"
+                                         "dialog\tsave\tSpeichern ...\nmsgbox\tFEHLER\tDatei \"" +
+                                         dir.Path() + "Ordner.karte\" konnte nicht gespeichert werden!\n");
+    EXPECT_TRUE(rt::IsFolder(dir / "Ordner.karte"));
 }
 
 TEST_F(FileActionsTest, OpeningReadsTheChosenMapAndOtherwiseChangesNothing) {
@@ -108,6 +116,35 @@ TEST_F(FileActionsTest, OpeningReadsTheChosenMapAndOtherwiseChangesNothing) {
                   .find("dialog\topen\t\xC3\x96"
                         "ffnen ...\n"),
               std::string::npos);
+    EXPECT_EQ(dir.Read("trace.txt").find("msgbox"), std::string::npos) << "nothing to open, nothing to tell";
+}
+
+// A file cut short, a file that is no map file and one too large for a map: each is told, and the map in the
+// editor stays as it was instead of turning into what could be read.
+TEST_F(FileActionsTest, AMapFileThatCannotBeReadWholeIsToldAndChangesNothing) {
+    const std::string whole = mapfile::EncodeMap(mapfile::NewMap(60, 60)).value();
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"kurz.karte", whole.substr(0, whole.size() / 2)},
+        {"bild.karte", "BM" + std::string(3000, '\0')},
+        {"gross.karte", std::string(mapfile::kMaxFileBytes + 1, ' ')}};
+    std::string answers, boxes;
+    for (const auto& [name, bytes] : files) {
+        dir.Write(name, bytes);
+        answers += "path " + (dir / name) + "\nok\n";
+        boxes +=
+            "dialog\topen\t\xC3\x96"
+            "ffnen ...\nmsgbox\tFEHLER\tDatei \"" +
+            (dir / name) + "\" konnte nicht geladen werden!\n";
+    }
+    Answers(answers);
+    EditorMap map = Valid();
+    map.TaskText = "alt";
+    for (size_t i = 0; i < files.size(); ++i) EXPECT_FALSE(editor::OpenMap(map, "", types)) << files[i].first;
+    EXPECT_EQ(map.TaskText, "alt");
+    EXPECT_EQ(map.Rows, Valid().Rows);
+    EXPECT_EQ(map.Width, 50);
+    EXPECT_TRUE(map.Sofortkampf);
+    EXPECT_EQ(dir.Read("trace.txt"), boxes);
 }
 
 TEST_F(FileActionsTest, APictureFileBecomesTheGroundUnlessItIsNoPicture) {

@@ -14,7 +14,6 @@ namespace shell {
 namespace {
 
 constexpr const char* kFileName = "Konfigurationen.ini";
-constexpr const char* kTempFileName = "_Konfigurationen.ini";
 
 // Entries that need more than a number or a text.
 enum class Kind { Text, Number, GameSpeed, Herz, Mission };
@@ -219,7 +218,7 @@ game::Settings LoadConfiguration() {
 }
 
 bool SaveConfiguration(const game::Settings& settings) {
-    return rt::WriteFileAtomically(kFileName, ConfigurationBytes(settings), kTempFileName);
+    return rt::WriteFileAtomically(kFileName, ConfigurationBytes(settings));
 }
 
 void FitMapChoices(game::Settings& settings, int32_t skirmishMapCount, int32_t missionMapLast) {

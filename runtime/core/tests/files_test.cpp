@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "runtime/core/paths.h"
+#include "runtime/core/tests/temp_files.h"
 #include "runtime/core/tests/temp_folder.h"
 
 namespace {
@@ -71,21 +73,73 @@ TEST_F(FilesTest, WriteFileAtomicallyReplacesTheWholeFile) {
     EXPECT_EQ(dir.Read("SAVE/a.sav"), "new");
     EXPECT_TRUE(rt::WriteFileAtomically("SAVE\\b.sav", "fresh"));
     EXPECT_EQ(dir.Read("SAVE/b.sav"), "fresh");
-    EXPECT_FALSE(rt::FileExists("SAVE\\b.sav.tmp~"));
+    EXPECT_EQ(rt::ListFolder("SAVE"), (std::vector<std::string>{"a.sav", "b.sav"}))
+        << "no temporary file left";
 }
 
 TEST_F(FilesTest, WriteFileAtomicallyLeavesTheOldFileWhenTheWriteFails) {
-    dir.Write("SAVE/a.sav", "old");
-    dir.MakeFolder("SAVE/a.sav.tmp~");  // the temporary file cannot be created
-    EXPECT_FALSE(rt::WriteFileAtomically("SAVE\\a.sav", "new"));
-    EXPECT_EQ(dir.Read("SAVE/a.sav"), "old");
+    const std::string longest = rt::testing::LongestName(".sav");
+    dir.Write("SAVE/" + longest, "old");
+    EXPECT_FALSE(rt::WriteFileAtomically("SAVE\\" + longest, "new"));  // no temporary file can be created
+    EXPECT_EQ(dir.Read("SAVE/" + longest), "old");
 
     dir.Write("SAVE/voll/x", "");  // the target is a folder that is not empty: the rename fails
     EXPECT_FALSE(rt::WriteFileAtomically("SAVE\\voll", "new"));
     EXPECT_TRUE(rt::IsFolder("SAVE\\voll"));
-    EXPECT_FALSE(rt::FileExists("SAVE\\voll.tmp~"));
+    EXPECT_EQ(rt::testing::TempFilesOf(dir / "SAVE/", "voll"), std::vector<std::string>{});
 
     EXPECT_FALSE(rt::WriteFileAtomically("FEHLT\\a.sav", "new"));  // no such folder
+    EXPECT_FALSE(rt::WriteFileAtomically("SAVE\\", "new"));        // no file name
+}
+
+// A link planted where a write might put its temporary file is never written through, and the target ends up
+// a file of its own.
+TEST_F(FilesTest, WriteFileAtomicallyNeverWritesThroughALink) {
+    dir.Write("draussen", "fremd");
+    dir.Write("SAVE/a.sav", "old");
+    const std::string planted[] = {"a.sav.tmp~", "a.sav.tmp~Ab12Cd", "a.sav.tmp~AAAAAA"};
+    for (const std::string& name : planted)
+        std::filesystem::create_symlink(dir / "draussen", dir / ("SAVE/" + name));
+    EXPECT_TRUE(rt::WriteFileAtomically("SAVE\\a.sav", "new"));
+    EXPECT_EQ(dir.Read("draussen"), "fremd");
+    EXPECT_EQ(dir.Read("SAVE/a.sav"), "new");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "SAVE/a.sav")));
+    // The links of the temporary files' pattern are removed themselves; the other one is none of the write's.
+    EXPECT_EQ(rt::testing::TempFilesOf(dir / "SAVE/", "a.sav"), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "SAVE/a.sav.tmp~"));
+}
+
+// A killed write leaves its temporary file; the next write of that target removes it, and only what bears a
+// temporary file's name of that very target.
+TEST_F(FilesTest, WriteFileAtomicallyRemovesTheLeftoversOfItsTarget) {
+    const std::vector<std::string> leftovers = {"frame7.sav.tmp~q8Zr0T", "frame7.sav.tmp~AAAAAA"};
+    const std::vector<std::string> kept = {"frame7.sav.tmp~",         "frame7.sav.tmp~abc",
+                                           "frame7.sav.tmp~abcdefg",  "frame7.sav.tmp~ab-def",
+                                           "frame8.sav.tmp~abcdef",   "xframe7.sav.tmp~abcdef",
+                                           "frame7.sav.tmp~abcdef.x", "Frame7.sav.tmp~abcdef"};
+    for (const std::string& name : leftovers) dir.Write("SAVE/" + name, "halb");
+    for (const std::string& name : kept) dir.Write("SAVE/" + name, "fremd");
+    dir.Write("SAVE/frame7.sav.tmp~Ordner/inhalt", "fremd");  // a folder is never removed
+    EXPECT_EQ(rt::testing::TempFilesOf(dir / "SAVE/", "frame7.sav").size(), 3u);
+
+    EXPECT_TRUE(rt::WriteFileAtomically("SAVE\\frame7.sav", "ganz"));
+    EXPECT_EQ(dir.Read("SAVE/frame7.sav"), "ganz");
+    EXPECT_EQ(rt::testing::TempFilesOf(dir / "SAVE/", "frame7.sav"),
+              std::vector<std::string>{"frame7.sav.tmp~Ordner"});
+    for (const std::string& name : kept) EXPECT_EQ(dir.Read("SAVE/" + name), "fremd") << name;
+    EXPECT_EQ(dir.Read("SAVE/frame7.sav.tmp~Ordner/inhalt"), "fremd");
+}
+
+TEST_F(FilesTest, SameFileLooksThroughLinksAndNames) {
+    dir.Write("a", "1");
+    dir.Write("b", "1");
+    std::filesystem::create_symlink(dir / "a", dir / "zu-a");
+    EXPECT_TRUE(rt::SameFile("a", "A"));
+    EXPECT_TRUE(rt::SameFile(dir / "zu-a", "a"));
+    EXPECT_TRUE(rt::SameFile(dir.Path(), "."));
+    EXPECT_FALSE(rt::SameFile("a", "b"));
+    EXPECT_FALSE(rt::SameFile("a", "fehlt"));
+    EXPECT_FALSE(rt::SameFile("fehlt", "fehlt"));
 }
 
 TEST_F(FilesTest, FileQueriesAndFolders) {

@@ -69,6 +69,20 @@ class WindowsTest : public ::testing::Test {
         win::StopWindows();
         rt::harness::SetForTests({});
     }
+    // A canvas at (100, 50) of the area, 60 x 40.
+    static QWidget* AddView() {
+        win::AddGadget(GadgetKind::Canvas, 5, {100, 50, 60, 40}, "");
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->geometry() == QRect(100, 50, 60, 40)) return w;
+        return nullptr;
+    }
+    // The left button's press or release at a point of the view. Qt's events of one device share their
+    // point, so each is made as it is sent.
+    static void SendLeft(QWidget* view, QEvent::Type type, QPointF at) {
+        QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    }
     rt::testing::TempFolder dir;
 };
 
@@ -128,6 +142,59 @@ TEST_F(WindowsTest, ProgramChangesGiveNoEvents) {
     EXPECT_EQ(win::State(202), -1);
 }
 
+// Options exclude each other within their tab page or within the window area, and a scripted click is the
+// user's: a selected option stays selected, a disabled one takes no click.
+TEST_F(WindowsTest, AClickSelectsAnOptionWithinItsOwnGroupOnly) {
+    Start("click 101\nclick 301\nclick 302\nclick 302\nclick 301\nclick 102\nclick 302\nclose\n");
+    win::AddGadget(GadgetKind::Option, 301, {210, 220, 80, 20}, "S");
+    win::AddGadget(GadgetKind::Option, 302, {210, 240, 80, 20}, "M");
+    struct Step {
+        int32_t clicked, s101, s102, s301, s302;
+    };
+    const Step steps[] = {{101, 1, 0, 0, 0}, {301, 1, 0, 1, 0}, {302, 1, 0, 0, 1},
+                          {302, 1, 0, 0, 1}, {301, 1, 0, 1, 0}, {102, 0, 1, 1, 0}};
+    for (const Step& step : steps) {
+        const Event e = win::WaitEvent();
+        EXPECT_EQ(e.kind, Event::Kind::Gadget);
+        EXPECT_EQ(e.id, step.clicked);
+        EXPECT_EQ((std::vector<int32_t>{win::State(101), win::State(102), win::State(301), win::State(302)}),
+                  (std::vector<int32_t>{step.s101, step.s102, step.s301, step.s302}))
+            << "after clicking " << step.clicked;
+    }
+    win::Enable(302, false);
+    EXPECT_EQ(win::WaitEvent().kind, Event::Kind::Close);
+    EXPECT_EQ(win::State(301), 1);
+    EXPECT_EQ(win::State(302), 0);
+    // The program may clear the selected option, leaving none.
+    win::SetState(301, 0);
+    EXPECT_EQ(win::State(301) + win::State(302), 0);
+    win::SetState(302, 1);
+    EXPECT_EQ(win::State(301), 0);
+    EXPECT_EQ(win::State(302), 1);
+}
+
+// A quick click reaches Qt as a press and a release together; each event shows the pointer as it was.
+TEST_F(WindowsTest, EachMouseEventBringsThePointerAsItWasThen) {
+    Start("");
+    QWidget* view = AddView();
+    ASSERT_NE(view, nullptr);
+    SendLeft(view, QEvent::MouseButtonPress, QPointF(10, 20));
+    SendLeft(view, QEvent::MouseButtonRelease, QPointF(30, 5));
+    // A widget that leaves the press to its parent may bring it twice; each time as it was.
+    std::vector<win::Pointer> seen;
+    do {
+        EXPECT_EQ(win::WaitEvent().kind, Event::Kind::Other);
+        seen.push_back(win::PointerState());
+    } while (seen.back().left && seen.size() < 5);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_TRUE(seen.front().left);
+    EXPECT_EQ(seen.front().x, 110);
+    EXPECT_EQ(seen.front().y, 70);
+    EXPECT_FALSE(seen.back().left);
+    EXPECT_EQ(seen.back().x, 130);
+    EXPECT_EQ(seen.back().y, 55);
+}
+
 TEST_F(WindowsTest, DumpTracesEveryGadgetAndAnIdGivenTwiceActsOnBoth) {
     Start("dump\nclose\n");
     win::Enable(400, false);
@@ -158,14 +225,9 @@ TEST_F(WindowsTest, CanvasHasTheGadgetsSize) {
 
 TEST_F(WindowsTest, TheUsersMouseAndCloseBoxAreWindowMessages) {
     Start("");
-    win::AddGadget(GadgetKind::Canvas, 5, {100, 50, 60, 40}, "");
-    QWidget* view = nullptr;
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->geometry() == QRect(100, 50, 60, 40)) view = w;
+    QWidget* view = AddView();
     ASSERT_NE(view, nullptr);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), view->mapToGlobal(QPointF(10, 20)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
+    SendLeft(view, QEvent::MouseButtonPress, QPointF(10, 20));
     Event e = win::WaitEvent();
     EXPECT_EQ(e.kind, Event::Kind::Other);
     win::Pointer p = win::PointerState();

@@ -13,6 +13,7 @@
 #include "game/testing/save_test_worlds.h"
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"
+#include "runtime/core/tests/temp_files.h"
 #include "runtime/core/tests/temp_folder.h"
 
 namespace play {
@@ -577,10 +578,13 @@ TEST_F(SaveGameInRunningWorld, AFailedSaveLeavesTheOlderSaveWhole) {
     EXPECT_EQ(dir.Read("SAVE/alt.sav"), old);
 
     world->MapWidth = 41;
-    dir.MakeFolder("SAVE/alt.sav.tmp~");  // the temporary file cannot be created
+    // A name so long that the temporary file's name does not fit into the folder.
+    const std::string longest = rt::testing::LongestName(".sav");
+    dir.Write("SAVE/" + longest, old);
     world->GameTime = 99;
-    EXPECT_FALSE(SaveGame(*world, kValues, "alt"));
-    EXPECT_EQ(dir.Read("SAVE/alt.sav"), old);
+    EXPECT_FALSE(SaveGame(*world, kValues, longest.substr(0, longest.size() - 4)))
+        << "the temporary file cannot be created";
+    EXPECT_EQ(dir.Read("SAVE/" + longest), old);
 }
 
 TEST_F(SaveGameInRunningWorld, WithoutItsFolderASaveFails) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/tests/temp_files.h"
 #include "runtime/core/tests/temp_folder.h"
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/shell/config/scrambled_text.h"
 #include "runtime/core/paths.h"
@@ -287,25 +289,36 @@ TEST_F(ConfigurationFile, WithoutAFileEverySettingIsItsDefault) {
 TEST_F(ConfigurationFile, SaveWritesTheFileAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(shell::SaveConfiguration(Changed()));
     EXPECT_EQ(Slurp(dir / "Konfigurationen.ini"), ConfigurationBytes(Changed()));
-    EXPECT_FALSE(std::filesystem::exists(dir / "_Konfigurationen.ini"));
+    EXPECT_EQ(rt::testing::TempFilesOf(dir.Path(), "Konfigurationen.ini"), std::vector<std::string>{});
     EXPECT_EQ(shell::LoadConfiguration(), Changed());
 }
 
 TEST_F(ConfigurationFile, SaveOverAnOldFileAndItsLeftoverTemporaryFile) {
     std::ofstream(dir / "Konfigurationen.ini") << "[ Steuerung ]\r\nMaus = 30\r\n";
-    std::ofstream(dir / "_Konfigurationen.ini") << "= = =\r\n";
+    std::ofstream(dir / "Konfigurationen.ini.tmp~Xy3kQ0") << "= = =\r\n";  // left by a killed save
     EXPECT_EQ(shell::LoadConfiguration().Maus, 30);
     ASSERT_TRUE(shell::SaveConfiguration(Settings{}));
     EXPECT_EQ(Slurp(dir / "Konfigurationen.ini"), ConfigurationBytes(Settings{}));
-    EXPECT_FALSE(std::filesystem::exists(dir / "_Konfigurationen.ini"));
+    EXPECT_EQ(rt::testing::TempFilesOf(dir.Path(), "Konfigurationen.ini"), std::vector<std::string>{});
+}
+
+TEST_F(ConfigurationFile, SaveNeverWritesThroughALinkAtTheOldTemporaryName) {
+    std::ofstream(dir / "fremd.txt") << "fremd";
+    std::filesystem::create_symlink(dir / "fremd.txt", dir / "_Konfigurationen.ini");
+    ASSERT_TRUE(shell::SaveConfiguration(Changed()));
+    EXPECT_EQ(Slurp(dir / "fremd.txt"), "fremd");
+    EXPECT_EQ(Slurp(dir / "Konfigurationen.ini"), ConfigurationBytes(Changed()));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "Konfigurationen.ini")));
 }
 
 TEST_F(ConfigurationFile, FailedSaveLeavesTheOldFileAsItWas) {
     const std::string old = "[ Steuerung ]\r\nMaus = 30\r\n";
     std::ofstream(dir / "Konfigurationen.ini", std::ios::binary) << old;
-    // The temporary file cannot be created where a folder bears its name.
-    std::filesystem::create_directory(dir / "_Konfigurationen.ini");
-    EXPECT_FALSE(shell::SaveConfiguration(Changed()));
+    {
+        rt::testing::NoFreeFileDescriptors full;  // no file opens, the temporary one neither
+        EXPECT_FALSE(shell::SaveConfiguration(Changed()));
+    }
     EXPECT_EQ(Slurp(dir / "Konfigurationen.ini"), old);
     EXPECT_EQ(shell::LoadConfiguration().Maus, 30);
 }

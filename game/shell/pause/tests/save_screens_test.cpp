@@ -11,6 +11,7 @@
 #include "game/shell/pause/pause_states.h"
 #include "game/shell/pause/save_list.h"
 #include "game/testing/pause_test_game.h"
+#include "runtime/core/tests/temp_files.h"
 
 namespace shell::testing {
 namespace {
@@ -243,9 +244,11 @@ TEST_F(SaveScreens, ANameThatDiffersOnlyInCaseIsNewAndReplacesThatFile) {
 }
 
 TEST_F(SaveScreens, AFailedSaveSaysSoAndKeepsTheOlderSave) {
-    WriteSaves({"vier"});
-    dir.MakeFolder("SAVE/vier.sav.tmp~");  // the file is written through this name first
-    game.Settings.savename = "vier";
+    // The save is written through a temporary file, whose name is too long for the folder here.
+    const std::string file = rt::testing::LongestName(".sav");
+    const std::string saveName = file.substr(0, file.size() - 4);
+    WriteSaves({saveName});
+    game.Settings.savename = saveName;
     Handle(kSaveRequest);
     Handle(kSavedNotice);
 
@@ -253,7 +256,7 @@ TEST_F(SaveScreens, AFailedSaveSaysSoAndKeepsTheOlderSave) {
     EXPECT_EQ(ShownBoxes()[0].Title, "Hinweis");
     EXPECT_EQ(ShownBoxes()[0].Text, kFailure);
     EXPECT_EQ(game.FrontEnd.MenuState, kSaveScreen);
-    EXPECT_EQ(SaveBytes("vier.sav"), "alt");
+    EXPECT_EQ(SaveBytes(file), "alt");
     EXPECT_TRUE(InfoLines().empty()) << "the ticker tells of saves only";
 
     Handle(kSaveScreen);
