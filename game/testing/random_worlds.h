@@ -96,6 +96,16 @@ inline void FillRandomWorld(World& world, uint32_t seed, const RandomWorldShape&
                         .Group = -1});
         world.Units.Last();
     }
+    // Shots of every kind through the clusters, some of them hammers and collecting shots.
+    constexpr float kShotKinds[] = {3001, 3002, 3003, 3004, 3005, 3006, 3007, 3011, 3012};
+    for (int32_t i = 0; i < shape.Units / 3; ++i) {
+        const Centre& c = clusters[static_cast<size_t>(pick(0, shape.Clusters - 1))];
+        AddShot(world, 100010 + 10 * pick(0, shape.Units - 1), kShotKinds[pick(0, 8)], 16, pick(1, 3),
+                (c.X + uniform(-c.Spread, c.Spread)) * 32, (c.Y + uniform(-c.Spread, c.Spread)) * 32,
+                uniform(0, 359), uniform(5, 60), static_cast<float>(pick(0, 40)),
+                static_cast<float>(pick(0, 5)), static_cast<float>(pick(1, 30)));
+        world.Shots.Last();
+    }
     for (int32_t i = 0; i < shape.Buildings; ++i) {
         const int32_t types[] = {1100, 1200, 1300, 1400};
         const float x = static_cast<float>(pick(2, shape.MapSide - 6));

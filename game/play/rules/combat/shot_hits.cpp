@@ -1,5 +1,6 @@
 #include "game/play/rules/combat/shot_hits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/play/rules/harvest/harvesting.h"
@@ -132,16 +133,46 @@ void SettleBuilding(World& world, const RuleContext& context, Feedback& feedback
     if (b.Progress > b.ProgressTotal) b.Progress = b.ProgressTotal;
 }
 
+// The shot against one unit it meets.
+void Meet(World& world, const RuleContext& context, Feedback& feedback, ShotRecord& shot, UnitRecord& u) {
+    if (u.LifeState < kLifeInPlay) return;
+    if (std::fabs(shot.X - u.X * 32.0f) <= kUnitNear && std::fabs(shot.Y - u.Y * 32.0f) <= kUnitNear)
+        SettleUnit(world, context, feedback, shot, u);
+    if (u.Hp > u.MaxHp) u.Hp = u.MaxHp;
+}
+
 }  // namespace
 
 void HitUnits(World& world, const RuleContext& context, Feedback& feedback, ShotRecord& shot) {
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        UnitRecord& u = world.Units.Current();
-        if (u.LifeState < kLifeInPlay) continue;
-        if (std::fabs(shot.X - u.X * 32.0f) <= kUnitNear && std::fabs(shot.Y - u.Y * 32.0f) <= kUnitNear)
-            SettleUnit(world, context, feedback, shot, u);
-        if (u.Hp > u.MaxHp) u.Hp = u.MaxHp;
+    for (bool ok = world.Units.First(); ok; ok = world.Units.Next())
+        Meet(world, context, feedback, shot, world.Units.Current());
+}
+
+void StartShotTargets(World& world, ShotTargets& targets) {
+    targets.Order.clear();
+    rt::KeepCurrent<UnitRecord> keep(world.Units);
+    for (bool ok = world.Units.First(); ok; ok = world.Units.Next())
+        targets.Order.push_back(&world.Units.Current());
+    targets.Grid.Build(targets.Order);
+    targets.AllMet = false;
+}
+
+void HitUnits(World& world, const RuleContext& context, Feedback& feedback, ShotRecord& shot,
+              ShotTargets& targets) {
+    if (!targets.AllMet) {
+        for (UnitRecord* u : targets.Order) Meet(world, context, feedback, shot, *u);
+        targets.AllMet = true;
+        return;
     }
+    // The near box's squares; a unit without a finite place is never near.
+    const float x = shot.X, y = shot.Y;
+    targets.Candidates.clear();
+    targets.Grid.Collect(UnitGrid::SquareOf(x - kUnitNear), UnitGrid::SquareOf(y - kUnitNear),
+                         UnitGrid::SquareOf(x + kUnitNear), UnitGrid::SquareOf(y + kUnitNear),
+                         targets.Candidates);
+    std::sort(targets.Candidates.begin(), targets.Candidates.end());
+    for (int32_t i : targets.Candidates)
+        Meet(world, context, feedback, shot, *targets.Order[static_cast<size_t>(i)]);
 }
 
 void HitBuildings(World& world, const RuleContext& context, Feedback& feedback, ShotRecord& shot) {

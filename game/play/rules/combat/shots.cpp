@@ -78,11 +78,14 @@ void Split(World& world, ShotRecord& shot) {
     shot.Damage *= kSplitShare;
 }
 
-void SubStep(World& world, const RuleContext& context, Feedback& feedback) {
+void SubStep(World& world, const RuleContext& context, Feedback& feedback, ShotTargets* targets) {
     for (bool ok = world.Shots.First(); ok; ok = world.Shots.Next()) {
         ShotRecord& shot = world.Shots.Current();
         Fly(shot);
-        HitUnits(world, context, feedback, shot);
+        if (targets != nullptr)
+            HitUnits(world, context, feedback, shot, *targets);
+        else
+            HitUnits(world, context, feedback, shot);
         HitBuildings(world, context, feedback, shot);
         if (shot.Kind == kCollectShot) TakeSpice(world, feedback, shot);
         LeaveTrail(world, context, shot);
@@ -91,12 +94,30 @@ void SubStep(World& world, const RuleContext& context, Feedback& feedback) {
     }
 }
 
+// The units by their place for the frame's shot pass, kept to allocate nothing.
+ShotTargets& Targets() {
+    thread_local ShotTargets targets;
+    return targets;
+}
+
+bool directShots = false;
+
 }  // namespace
 
 void UpdateShots(World& world, const RuleContext& context, Feedback& feedback) {
     // A speed from a peer outside 1 to 16 must not stall the frame.
     const int32_t subSteps = std::clamp(rt::Round(context.Settings.GameSpeed), 0, game::kMaxGameSpeed);
-    for (int32_t i = 0; i < subSteps; ++i) SubStep(world, context, feedback);
+    if (subSteps == 0 || world.Shots.Empty()) return;
+    ShotTargets* targets = nullptr;
+    if (!directShots) {
+        targets = &Targets();
+        StartShotTargets(world, *targets);
+    }
+    for (int32_t i = 0; i < subSteps; ++i) SubStep(world, context, feedback, targets);
+}
+
+void UseDirectShotPass(bool direct) {
+    directShots = direct;
 }
 
 }  // namespace play

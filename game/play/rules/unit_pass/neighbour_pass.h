@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/play/rules/combat/targeting.h"
-#include "game/play/rules/unit_pass/unit_grid.h"
+#include "game/play/rules/units/unit_grid.h"
 #include "game/play/world/world.h"
 
 namespace play {

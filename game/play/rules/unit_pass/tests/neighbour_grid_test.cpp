@@ -1,10 +1,12 @@
-// The unit pass through the grid against the direct neighbour pass that meets every unit: the same world,
-// frame after frame, on many random worlds.
+// The shot pass and the unit pass through the grid of the units and the index of numbers, against their
+// direct forms, where every shot and unit meets every unit and targets are found by walking the lists: the
+// same world, frame after frame, on many random worlds.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "game/play/rules/combat/shots.h"
 #include "game/play/rules/unit_pass/unit_pass.h"
 #include "game/play/world/add_records.h"
 #include "game/testing/random_worlds.h"
@@ -22,12 +24,15 @@ struct PassRun {
 void Frames(PassRun& run, const game::Settings& settings, const game::Tables& tables, bool direct,
             uint32_t seed, int32_t frames) {
     UseDirectPass(direct);
+    UseDirectShotPass(direct);
     rt::SeedRandom(seed);
     for (int32_t f = 0; f < frames; ++f) {
         run.world->GameTime += 4;
+        UpdateShots(*run.world, TestRules(settings, tables), run.feedback);
         UpdateUnits(*run.world, TestRules(settings, tables), run.feedback);
     }
     UseDirectPass(false);
+    UseDirectShotPass(false);
 }
 
 void ExpectSameWorlds(const World& a, const World& b, uint32_t seed) {
@@ -43,7 +48,9 @@ void ExpectSameWorlds(const World& a, const World& b, uint32_t seed) {
 TEST(NeighbourGrid, GivesTheWorldOfTheDirectPassOnRandomWorlds) {
     game::Settings settings;
     settings.GameSpeed = 4;
-    const game::Tables tables;
+    game::Tables tables;
+    for (auto& weapon : tables.DamageTable)
+        for (int32_t& damage : weapon) damage = 700;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         const testing::RandomWorldShape shape{.Units = 150 + 10 * static_cast<int32_t>(seed % 7),
                                               .Buildings = 10,

@@ -1,7 +1,7 @@
-// The units of one unit pass by their place on the map, in squares of 64 pixels, kept up to date as they
-// move: the neighbour pass visits only the units near the current one, and the target search goes outwards
-// ring by ring. A unit is known by its index in the pass's order; units without a finite place are left out
-// (they meet no other unit).
+// The units of a pass by their place on the map, in squares of 64 pixels, kept up to date as they move: the
+// neighbour pass visits only the units near the current one and its target search goes outwards ring by
+// ring; a shot settles only with the units near it. A unit is known by its index in the pass's order;
+// units without a finite place are left out (no distance to them is near).
 #pragma once
 
 #include <cstdint>

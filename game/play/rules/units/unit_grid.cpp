@@ -1,4 +1,4 @@
-#include "game/play/rules/unit_pass/unit_grid.h"
+#include "game/play/rules/units/unit_grid.h"
 
 #include <algorithm>
 #include <cmath>
