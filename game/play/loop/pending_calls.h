@@ -18,9 +18,10 @@ void UpdateBuildings(game::Session& game);      // 3: appearance, construction, 
 void DrawShotsAndEffects(game::Session& game);  // 12: shots, effects, glow, darkness, night lights
 // 15: false on a peer's "PAUSE".
 bool ExchangeNetworkState(game::Session& game);
-void DrawDragBox(game::Session& game);     // 16
-void ApplyWheelZoom(game::Session& game);  // in 17: the mouse wheel's zoom
-void DrawInterface(game::Session& game);   // 18: hints, HUD, radar, sidebar, cursor, tooltip, ticker
+void DrawDragBox(game::Session& game);  // 16
+// In 17, the mouse phase: the zoom by the mouse wheel.
+void ApplyWheelZoom(game::Session& game);
+void DrawInterface(game::Session& game);  // 18: hints, HUD, radar, sidebar, cursor, tooltip, ticker
 void MoveCamera(game::Session& game);  // 19: scrolling, Delete, control groups, chat, debug overlay, limits
 
 // NetRole of the network transport: 0 no connection, 1 host, 2 client, below 0 a failed attempt.

@@ -7,6 +7,7 @@
 #include "game/play/interface/mouse/cursor_points.h"
 #include "game/play/interface/mouse/replies.h"
 #include "game/play/rules/units/unit_geometry.h"
+#include "game/play/rules/units/unit_stops.h"
 #include "game/play/world/grid.h"
 #include "game/play/world/item_ids.h"
 #include "game/play/world/life_state.h"
@@ -74,14 +75,6 @@ Target FindTarget(game::Session& game, const UnitRecord& unit, const CursorPoint
     return target;
 }
 
-void KeepInPlace(UnitRecord& u) {
-    u.Path.clear();
-    u.DestX = u.X;
-    u.DestY = u.Y;
-    u.WaypointX = u.X;
-    u.WaypointY = u.Y;
-}
-
 void OrderOnMap(UnitRecord& u, const Target& target, const CursorPoints& at) {
     u.PlayerOrder = 1;
     if (!target.Found) {
@@ -92,12 +85,12 @@ void OrderOnMap(UnitRecord& u, const Target& target, const CursorPoints& at) {
         return;
     }
     if (target.Id != u.TargetId) {
-        KeepInPlace(u);
+        DropRoute(u);
     } else {
         const float dx = (u.X - u.DestX) * kCellPixels;
         const float dy = (u.Y - u.DestY) * kCellPixels;
         if (std::sqrt(dx * dx + dy * dy) > static_cast<float>(target.Distance) + kRepeatSlackPixels)
-            KeepInPlace(u);
+            DropRoute(u);
     }
     u.TargetId = target.Id;
 }

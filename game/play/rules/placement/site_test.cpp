@@ -1,7 +1,10 @@
 #include "game/play/rules/placement/site_test.h"
 
+#include <optional>
+
 #include "game/play/world/item_ids.h"
 #include "runtime/core/numbers.h"
+#include "runtime/core/record_list.h"
 
 namespace play {
 namespace {
@@ -23,41 +26,32 @@ bool IsEarthTile(int32_t sprite) {
     return sprite >= kFirstEarthTile && sprite <= kLastEarthTile;
 }
 
-bool BlockedByBuilding(const World& world, const PictureSize& item, int32_t cx, int32_t cy) {
-    const PlacedPicture site = Placed(item, cx * kBuildingPitch, cy * kBuildingPitch);
-    bool blocked = false;
-    world.Buildings.ForEachConst([&](const BuildingRecord& b) {
-        const PlacedPicture there =
-            Placed(world.PictureSizes.Get(b.Type), rt::Round(b.TileX * kBuildingPitch),
-                   rt::Round(b.TileY * kBuildingPitch));
-        blocked = blocked || PicturesCollide(there, site);
-    });
-    return blocked;
+std::optional<PlacedPicture> BuildingPicture(const World& world, const BuildingRecord& b) {
+    return Placed(world.PictureSizes.Get(b.Type), rt::Round(b.TileX * kBuildingPitch),
+                  rt::Round(b.TileY * kBuildingPitch));
 }
 
 // A tower stands at its cell's centre, so its picture centred there at the wider pitch lies inside the
 // footprints that hold its cell.
-bool BlockedByTower(const World& world, const PictureSize& item, int32_t cx, int32_t cy) {
-    const PlacedPicture site = Placed(item, cx * kTowerPitch, cy * kTowerPitch);
-    bool blocked = false;
-    world.Units.ForEachConst([&](const UnitRecord& u) {
-        if (!IsTowerType(u.Type)) return;
-        const PlacedPicture there = Placed(world.PictureSizes.Get(rt::Round(u.Type)),
-                                           int64_t{rt::Round(u.X * kTowerPitch)} - u.Width / 2,
-                                           int64_t{rt::Round(u.Y * kTowerPitch)} - u.Height / 2);
-        blocked = blocked || PicturesCollide(there, site);
-    });
-    return blocked;
+std::optional<PlacedPicture> TowerPicture(const World& world, const UnitRecord& u) {
+    if (!IsTowerType(u.Type)) return std::nullopt;
+    return Placed(world.PictureSizes.Get(rt::Round(u.Type)),
+                  int64_t{rt::Round(u.X * kTowerPitch)} - u.Width / 2,
+                  int64_t{rt::Round(u.Y * kTowerPitch)} - u.Height / 2);
 }
 
-bool BlockedByGround(const World& world, const PictureSize& item, int32_t cx, int32_t cy) {
-    const PlacedPicture site = Placed(item, cx * kBuildingPitch, cy * kBuildingPitch);
+std::optional<PlacedPicture> NoGroundTile(const FloorPlateRecord& p) {
+    if (IsEarthTile(p.Sprite)) return std::nullopt;
+    return PlacedPicture{p.TileX * kBuildingPitch, p.TileY * kBuildingPitch, kTilePicture, kTilePicture};
+}
+
+// Whether a record of the list, as pictureOf places it (nothing: it never blocks), collides with the site.
+template <class Record, class PictureOf>
+bool AnyCollides(const rt::RecordList<Record>& list, const PlacedPicture& site, PictureOf pictureOf) {
     bool blocked = false;
-    world.FloorPlates.ForEachConst([&](const FloorPlateRecord& p) {
-        if (IsEarthTile(p.Sprite)) return;
-        const PlacedPicture tile{p.TileX * kBuildingPitch, p.TileY * kBuildingPitch, kTilePicture,
-                                 kTilePicture};
-        blocked = blocked || PicturesCollide(tile, site);
+    list.ForEachConst([&](const Record& r) {
+        if (blocked) return;
+        if (const std::optional<PlacedPicture> there = pictureOf(r)) blocked = PicturesCollide(*there, site);
     });
     return blocked;
 }
@@ -72,8 +66,13 @@ bool BeyondMapEdge(const World& world, const PictureSize& item, int32_t cx, int3
 
 bool IsSiteBlocked(const World& world, int32_t item, int32_t cx, int32_t cy) {
     const PictureSize picture = world.PictureSizes.Get(item);
-    return BeyondMapEdge(world, picture, cx, cy) || BlockedByBuilding(world, picture, cx, cy) ||
-           BlockedByTower(world, picture, cx, cy) || BlockedByGround(world, picture, cx, cy);
+    const PlacedPicture site = Placed(picture, cx * kBuildingPitch, cy * kBuildingPitch);
+    const PlacedPicture towerSite = Placed(picture, cx * kTowerPitch, cy * kTowerPitch);
+    return BeyondMapEdge(world, picture, cx, cy) ||
+           AnyCollides(world.Buildings, site,
+                       [&](const BuildingRecord& b) { return BuildingPicture(world, b); }) ||
+           AnyCollides(world.Units, towerSite, [&](const UnitRecord& u) { return TowerPicture(world, u); }) ||
+           AnyCollides(world.FloorPlates, site, NoGroundTile);
 }
 
 }  // namespace play

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/play/interface/mouse/mouse_phase.h"
-#include "game/play/world/add_records.h"
 #include "game/testing/loop_test_game.h"
+#include "game/testing/test_objects.h"
 #include "runtime/core/numbers.h"
 
 namespace play::testing {
@@ -101,48 +101,20 @@ class MouseTestGame : public LoopTestGame {
         Rest();
     }
 
+    // Units and buildings appended to their lists, each with a number of its own.
     UnitRecord& Unit(float type, float x, float y, int32_t owner = 1) {
         world.Units.Last();
-        AddUnit(world, {.Id = static_cast<float>(200010 + 10 * world.Units.Count()),
-                        .Type = type,
-                        .Class = 4,
-                        .Owner = owner,
-                        .Hp = 100,
-                        .MaxHp = 100,
-                        .X = x,
-                        .Y = y,
-                        .TurnRate = 10,
-                        .MaxSpeed = 50,
-                        .TargetId = -1,
-                        .DestX = x,
-                        .DestY = y,
-                        .Weapon = 1,
-                        .Range = 3,
-                        .ReloadTime = 50,
-                        .Stance = 2,
-                        .WaypointX = x,
-                        .WaypointY = y,
-                        .PlayerOrder = -1,
-                        .TrackX = -100,
-                        .TrackY = -100,
-                        .TrackHeading = -100,
-                        .Group = -1});
-        return world.Units.Current();
+        AddTestUnit(world, static_cast<int32_t>(type), x, y, owner);
+        UnitRecord& u = world.Units.Current();
+        u.Id = static_cast<float>(200000 + 10 * world.Units.Count());
+        return u;
     }
     BuildingRecord& Building(int32_t type, float tileX, float tileY, int32_t owner = 1) {
         world.Buildings.Last();
-        AddBuilding(world, {.Id = 300010 + 10 * static_cast<int32_t>(world.Buildings.Count()),
-                            .Type = type,
-                            .Owner = owner,
-                            .Hp = 100,
-                            .MaxHp = 100,
-                            .Progress = 10,
-                            .ProgressTotal = 10,
-                            .TileX = tileX,
-                            .TileY = tileY,
-                            .RallyX = tileX,
-                            .RallyY = tileY});
-        return world.Buildings.Current();
+        AddTestBuilding(world, type, tileX, tileY, owner);
+        BuildingRecord& b = world.Buildings.Current();
+        b.Id = 300000 + 10 * static_cast<int32_t>(world.Buildings.Count());
+        return b;
     }
 
     // The Selection of every unit, then of every building, in list order.

@@ -143,22 +143,20 @@ TEST_F(Placement, APlacedSiteTakesItsValuesFromTheTableAndIsPaidAtOnce) {
     EXPECT_FALSE(Place(kIncinerator, 20, 20));
     ASSERT_EQ(world->Buildings.Count(), 1u);
     EXPECT_EQ(world->Players[1].Money, 0);
-    const BuildingRecord& b = LastBuilding();
-    EXPECT_EQ(b.Id, 10011);
-    EXPECT_EQ(b.Type, kIncinerator);
-    EXPECT_EQ(b.Owner, 1);
-    EXPECT_EQ(b.Hp, 700);
-    EXPECT_EQ(b.MaxHp, 700);
-    EXPECT_EQ(b.Progress, 1);
-    EXPECT_EQ(b.ProgressTotal, 180);
-    EXPECT_EQ(b.TileX, 20);
-    EXPECT_EQ(b.TileY, 20);
-    EXPECT_EQ(b.Energy, -1);
-    EXPECT_EQ(b.RallyX, 23);
-    EXPECT_EQ(b.RallyY, 23);
-    EXPECT_EQ(b.Width, 192);
-    EXPECT_EQ(b.LifeState, 0);
-    EXPECT_EQ(b.Selection, 0);
+    EXPECT_EQ(LastBuilding(), (BuildingRecord{.Id = 10011,
+                                              .Type = kIncinerator,
+                                              .Width = 192,
+                                              .Height = 192,
+                                              .Owner = 1,
+                                              .Hp = 700,
+                                              .MaxHp = 700,
+                                              .Progress = 1,
+                                              .ProgressTotal = 180,
+                                              .TileX = 20,
+                                              .TileY = 20,
+                                              .Energy = -1,
+                                              .RallyX = 23,
+                                              .RallyY = 23}));
     EXPECT_EQ(world->NextObjectId, 10011);
     EXPECT_EQ(world->ObstacleGrid(22, 22), -1) << "the site blocks movement at once";
     EXPECT_EQ(world->ObstacleGrid(23, 22), 0);
