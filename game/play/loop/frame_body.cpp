@@ -2,6 +2,7 @@
 
 #include "game/assets/pictures.h"
 #include "game/assets/textures.h"
+#include "game/play/interface/mouse/mouse_phase.h"
 #include "game/play/loop/building_walk.h"
 #include "game/play/loop/frame_start.h"
 #include "game/play/loop/ground_phase.h"
@@ -48,7 +49,7 @@ bool RunFrameBody(game::Session& game) {
     DrawDragBox(game);
     // The map view's last batch ends here; the interface draws in batches of its own.
     game.Screen->End3DFrame();
-    HandleMouse(game);
+    HandleMouse(game, ApplyWheelZoom);
     DrawInterface(game);
     MoveCamera(game);
     return true;

@@ -17,7 +17,7 @@ bool ExchangeNetworkState(game::Session& /*game*/) {
     return true;
 }
 void DrawDragBox(game::Session& /*game*/) {}
-void HandleMouse(game::Session& /*game*/) {}
+void ApplyWheelZoom(game::Session& /*game*/) {}
 // Of the interface, only the ticker step is built so far.
 void DrawInterface(game::Session& game) {
     DrawInfoTicker(game);

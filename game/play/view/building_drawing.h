@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "game/play/world/item_ids.h"
 #include "game/session/session.h"
 
 namespace play {
 
-inline constexpr int32_t kSolarCell = 1100;
 inline constexpr int32_t kRadarCentre = 1410;
 
 constexpr bool IsFactoryType(int32_t type) {

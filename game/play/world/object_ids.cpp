@@ -6,6 +6,11 @@
 #include "runtime/core/numbers.h"
 
 namespace play {
+namespace {
+
+constexpr int32_t kObjectIdStep = 10;
+
+}  // namespace
 
 int32_t NextObjectIdAfterLoad(const World& world, int32_t player) {
     int64_t highest = 0;
@@ -24,6 +29,24 @@ int32_t NextObjectIdAfterLoad(const World& world, int32_t player) {
     next += ((digit - next % 10) + 10) % 10;
     while (taken.contains(next)) next += 10;
     return static_cast<int32_t>(std::min<int64_t>(next, INT32_MAX));
+}
+
+int32_t ObjectsBearing(const World& world, float id) {
+    const int32_t rounded = rt::Round(id);
+    int32_t count = 0;
+    world.Buildings.ForEachConst([&](const BuildingRecord& b) { count += static_cast<float>(b.Id) == id; });
+    world.Units.ForEachConst([&](const UnitRecord& u) { count += rt::Round(u.Id) == rounded; });
+    return count;
+}
+
+int32_t TakeObjectId(World& world) {
+    int64_t next = world.NextObjectId;
+    do {
+        next += kObjectIdStep;
+        if (next > INT32_MAX) return 0;
+    } while (ObjectsBearing(world, static_cast<float>(next)) > 0);
+    world.NextObjectId = static_cast<int32_t>(next);
+    return world.NextObjectId;
 }
 
 }  // namespace play

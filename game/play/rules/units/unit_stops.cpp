@@ -2,12 +2,16 @@
 
 namespace play {
 
-void ReleaseUnit(UnitRecord& unit) {
+void DropRoute(UnitRecord& unit) {
     unit.Path.clear();
     unit.DestX = unit.X;
     unit.DestY = unit.Y;
     unit.WaypointX = unit.X;
     unit.WaypointY = unit.Y;
+}
+
+void ReleaseUnit(UnitRecord& unit) {
+    DropRoute(unit);
     unit.TargetId = -1;
     unit.PlayerOrder = -1;
 }

@@ -1,0 +1,19 @@
+// A building placed by a player: a construction site at the chosen cell, paid for at once.
+#pragma once
+
+#include <cstdint>
+
+#include "game/common/definition_tables.h"
+#include "game/play/world/world.h"
+
+namespace play {
+
+// Places the building item with its top-left cell at (cx, cy) for the player, when the site is free
+// (IsSiteBlocked), the building table holds the item's row and the player can pay its price: a site of
+// Progress 1 with full hit points, its rally point diagonally past the footprint, appended to Buildings,
+// and the passability grid rebuilt. A wall joins its neighbours whenever the site was free, paid or not.
+// Returns whether the site was blocked.
+bool PlaceBuilding(World& world, const game::Tables& tables, int32_t item, int32_t cx, int32_t cy,
+                   int32_t player);
+
+}  // namespace play
