@@ -13,4 +13,13 @@ namespace play {
 // out the number of another object when the highest own one came from the map (ending in 0).
 int32_t NextObjectIdAfterLoad(const World& world, int32_t player);
 
+// A unit keeps its number as a float, which holds every whole number up to here exactly.
+inline constexpr int32_t kLastExactObjectId = 1 << 24;
+
+// The number of a new object: NextObjectId + 10, stepping on by 10 past every number that a building or a
+// unit (rounded) holds, so that a stale or damaged counter from a save game cannot give a number twice.
+// Beyond kLastExactObjectId, or below 1, the counter starts again at the lowest number of its last digit.
+// NextObjectId then holds the number.
+int32_t TakeObjectId(World& world);
+
 }  // namespace play
