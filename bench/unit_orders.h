@@ -1,14 +1,29 @@
-// Tanks for the benchmarks of the unit pass and the game loop, and their orders to random free places.
+// Tanks for the benchmarks of the unit pass, the buildings' phase and the game loop, their orders to random
+// free places, and the largest map to put them on.
 #pragma once
 
 #include <cstdint>
 #include <random>
 
+#include "game/play/rules/ground/passability.h"
 #include "game/play/world/world.h"
+#include "game/session/session.h"
 
 namespace bench {
 
 inline constexpr float kTank = 2402;
+inline constexpr int32_t kLargestMap = 161;  // the map file's X and Y are 160
+
+// An open field of the largest size for player 1 at game speed 4, where tanks are 64 pixels wide.
+inline void OpenLargestMap(game::Session& game) {
+    game.Settings.GameSpeed = 4;
+    play::World& world = *game.World;
+    world.MapWidth = kLargestMap;
+    world.MapHeight = kLargestMap;
+    world.LocalPlayer = 1;
+    world.PictureSizes.Set(static_cast<int32_t>(kTank), 64, 64);
+    play::RebuildPassabilityGrid(world);
+}
 
 // A random free cell's centre of the map's free area.
 inline void FreePlace(const play::World& world, std::mt19937& rng, float& x, float& y) {

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "bench/unit_orders.h"
-#include "game/play/rules/ground/passability.h"
 #include "game/play/rules/unit_pass/unit_pass.h"
 #include "game/play/view/rule_feedback.h"
 #include "game/play/world/add_records.h"
@@ -17,7 +16,7 @@ using bench::FreePlace;
 using bench::kTank;
 using bench::SendEveryone;
 
-constexpr int32_t kMapSize = 161;  // the map file's X and Y are 160
+constexpr int32_t kMapSize = bench::kLargestMap;
 constexpr int32_t kNewOrdersEvery = 300;
 
 // Walls across the map with a gap in each.
@@ -33,14 +32,9 @@ void BuildWalls(play::World& world) {
 
 void BM_UnitPass(benchmark::State& state) {
     game::Session game;
-    game.Settings.GameSpeed = 4;
+    bench::OpenLargestMap(game);
     play::World& world = *game.World;
     play::SessionFeedback feedback(game);
-    world.MapWidth = kMapSize;
-    world.MapHeight = kMapSize;
-    world.LocalPlayer = 1;
-    world.PictureSizes.Set(static_cast<int32_t>(kTank), 64, 64);
-    play::RebuildPassabilityGrid(world);
     BuildWalls(world);
 
     std::mt19937 rng(7);

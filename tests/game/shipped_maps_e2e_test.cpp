@@ -1,5 +1,6 @@
 // Every shipped map started by the autostart hook: after its first game frame the running game's save
-// holds the ground, players, options, objects, fog and mission lines that the map file defines.
+// holds the ground, players, options, objects, fog and mission lines that the map file defines, its guard
+// towers turned into units.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +101,8 @@ TEST_P(ShippedMap, TheFirstFramesSaveHoldsWhatTheMapDefines) {
     world.Buildings.ForEachConst([&](const play::BuildingRecord& b) { buildings.push_back(b); });
     size_t unit = 0, building = 0;
     int32_t startPoints = 0;
+    // A guard tower on a map is finished: the first frame turns it into a unit, after the map's units.
+    std::vector<mapfile::MapObjectLine> towers;
     const std::map<int32_t, PlayerOptions> options = OptionsOf(file);
     for (size_t n = 0; n < file.Objects.size(); ++n) {
         const mapfile::MapObjectLine& line = file.Objects[n];
@@ -120,6 +123,8 @@ TEST_P(ShippedMap, TheFirstFramesSaveHoldsWhatTheMapDefines) {
             EXPECT_EQ(rt::Round(u.X * 32), x * 32 + 16);
             EXPECT_EQ(rt::Round(u.Y * 32), y * 32 + 16);
             EXPECT_EQ(u.LifeState, -delay);
+        } else if (id > 1050 && id < 1060) {
+            towers.push_back(line);
         } else {
             ASSERT_LT(building, buildings.size());
             const play::BuildingRecord& b = buildings[building++];
@@ -138,7 +143,18 @@ TEST_P(ShippedMap, TheFirstFramesSaveHoldsWhatTheMapDefines) {
             EXPECT_EQ(b.Progress, b.ProgressTotal);
         }
     }
-    EXPECT_EQ(unit, units.size());
+    ASSERT_EQ(unit + towers.size(), units.size());
+    for (size_t k = 0; k < towers.size(); ++k) {
+        SCOPED_TRACE("tower " + std::to_string(k + 1));
+        const play::UnitRecord& u = units[unit + k];
+        // Numbered in play: the counter starts at the local player's number + 10000.
+        EXPECT_EQ(rt::Round(u.Id), 10001 + 10 * static_cast<int32_t>(k + 1));
+        EXPECT_EQ(u.Type, static_cast<float>(Number(towers[k].ItemId)));
+        EXPECT_EQ(u.Owner, Number(towers[k].Player));
+        EXPECT_EQ(rt::Round(u.X * 32), Number(towers[k].X) * 32 + 16);
+        EXPECT_EQ(rt::Round(u.Y * 32), Number(towers[k].Y) * 32 + 16);
+        EXPECT_EQ(u.LifeState, 0) << "in play at once, whatever its delay";
+    }
     EXPECT_EQ(building, buildings.size());
 
     // Players and their options.

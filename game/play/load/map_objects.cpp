@@ -4,6 +4,7 @@
 
 #include "game/assets/loading_screen.h"
 #include "game/play/world/add_records.h"
+#include "game/play/world/item_ids.h"
 #include "game/play/world/map_limits.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/files.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t kStartPoint = 900;
 constexpr int32_t kFirstUnit = 2001;
-constexpr int32_t kWorkVehicleFactory = 1200;
 
 // The numbers of one object line.
 struct ObjectLine {

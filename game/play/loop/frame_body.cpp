@@ -9,6 +9,7 @@
 #include "game/play/loop/mission_result.h"
 #include "game/play/loop/pending_calls.h"
 #include "game/play/loop/unit_walk.h"
+#include "game/play/rules/buildings/building_phase.h"
 #include "game/play/rules/combat/shots.h"
 #include "game/play/rules/ground/sandstorms.h"
 #include "game/play/rules/ground/spice_growth.h"
@@ -32,7 +33,7 @@ bool RunFrameBody(game::Session& game) {
     const RuleContext rules = RuleContextOf(game);
     SessionFeedback feedback(game);
     GrowSpice(world, feedback);
-    UpdateBuildings(game);
+    UpdateBuildings(world, rules, feedback);
     UpdateShots(world, rules, feedback);
     BeginPathFrame(world);
     UpdateUnits(world, rules, feedback);

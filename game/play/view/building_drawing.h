@@ -4,19 +4,14 @@
 
 #include <cstdint>
 
+#include "game/play/world/construction.h"
 #include "game/play/world/item_ids.h"
 #include "game/session/session.h"
 
 namespace play {
 
-inline constexpr int32_t kRadarCentre = 1410;
-
 constexpr bool IsFactoryType(int32_t type) {
     return type >= 1200 && type <= 1260;
-}
-
-constexpr bool IsComplete(const BuildingRecord& building) {
-    return building.Progress == building.ProgressTotal;
 }
 
 // Drawn when the top-left corner is near the view and its cell is seen now, translucent (alpha 100) while

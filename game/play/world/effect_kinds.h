@@ -10,5 +10,6 @@ inline constexpr int32_t kBloodEffect = 20;
 inline constexpr int32_t kFireEffect = 21;
 inline constexpr int32_t kSmokeEffect = 22;
 inline constexpr int32_t kChimneySmokeEffect = 24;
+inline constexpr int32_t kRepairSparkEffect = 1422;
 
 }  // namespace play

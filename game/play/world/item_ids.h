@@ -8,8 +8,10 @@ namespace play {
 inline constexpr int32_t kWallPiece = 1000;  // + neighbour mask gives the piece's picture
 inline constexpr int32_t kSolarCell = 1100;
 inline constexpr int32_t kWorkVehicleFactory = 1200;  // the first factory; the others follow up to 1260
-inline constexpr int32_t kResearchLab = 1400;
 inline constexpr int32_t kIncinerator = 1300;
+inline constexpr int32_t kResearchLab = 1400;
+inline constexpr int32_t kRadarCentre = 1410;
+inline constexpr int32_t kRepairWorks = 1420;
 inline constexpr int32_t kConstructionVehicleType = 2001;
 inline constexpr int32_t kHarvesterType = 2002;
 inline constexpr int32_t kEngineerType = 2107;

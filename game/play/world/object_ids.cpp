@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "runtime/core/numbers.h"
 
@@ -39,12 +40,35 @@ int32_t ObjectsBearing(const World& world, float id) {
     return count;
 }
 
+namespace {
+
+// The numbers in use, sorted; kept from call to call to allocate nothing once grown.
+const std::vector<int64_t>& TakenNumbers(const World& world) {
+    thread_local std::vector<int64_t> taken;
+    taken.clear();
+    world.Buildings.ForEachConst([&](const BuildingRecord& b) { taken.push_back(b.Id); });
+    world.Units.ForEachConst([&](const UnitRecord& u) { taken.push_back(rt::Round(u.Id)); });
+    std::sort(taken.begin(), taken.end());
+    return taken;
+}
+
+// The lowest number above 0 that ends in the digit of n.
+int64_t FirstOfDigit(int64_t n) {
+    const int64_t digit = ((n % 10) + 10) % 10;
+    return digit == 0 ? 10 : digit;
+}
+
+}  // namespace
+
 int32_t TakeObjectId(World& world) {
-    int64_t next = world.NextObjectId;
-    do {
-        next += kObjectIdStep;
-        if (next > INT32_MAX) return 0;
-    } while (ObjectsBearing(world, static_cast<float>(next)) > 0);
+    const std::vector<int64_t>& taken = TakenNumbers(world);
+    int64_t next = int64_t{world.NextObjectId} + 10;
+    // Of any taken.size() + 1 numbers in a row of one digit, one is free.
+    for (size_t tries = 0; tries <= taken.size(); ++tries) {
+        if (next < 1 || next > kLastExactObjectId) next = FirstOfDigit(next);
+        if (!std::binary_search(taken.begin(), taken.end(), next)) break;
+        next += 10;
+    }
     world.NextObjectId = static_cast<int32_t>(next);
     return world.NextObjectId;
 }

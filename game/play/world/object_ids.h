@@ -17,9 +17,13 @@ int32_t NextObjectIdAfterLoad(const World& world, int32_t player);
 // whose rounded number equals it rounded, as the units' pursuit looks them up.
 int32_t ObjectsBearing(const World& world, float id);
 
-// The number of an object made in play: NextObjectId rises by 10, and on past every number that a building
-// or unit already bears (a loaded save's counter may lag behind its objects), so that an order naming it
-// names that object alone. 0 when the counter would leave the i32 range; it then stays as it was.
+// A unit keeps its number as a float, which holds every whole number up to here exactly.
+inline constexpr int32_t kLastExactObjectId = 1 << 24;
+
+// The number of a new object: NextObjectId + 10, stepping on by 10 past every number that a building or a
+// unit (rounded) holds, so that a stale or damaged counter from a save game cannot give a number twice.
+// Beyond kLastExactObjectId, or below 1, the counter starts again at the lowest number of its last digit.
+// NextObjectId then holds the number.
 int32_t TakeObjectId(World& world);
 
 }  // namespace play

@@ -178,22 +178,27 @@ TEST_F(MissionResult, ANewMapOrALoadedSaveStartsWithoutTheLastResult) {
 class MissionInTheLoop : public testing::LoopTestGame {};
 
 // The frame body counts every player's units and buildings before phase 14, so "[delete]" sees this
-// frame's objects, delayed and dying ones included.
+// frame's objects, delayed and dying ones included, and no longer the ones removed.
 TEST_F(MissionInTheLoop, DeleteSeesTheFramesObjects) {
     SetScript(world, {"[player]1", " [win]", "  [delete]2", " [lose]", "  [delete]1", "[/player]"});
     AddTestUnit(world, 2101, 10.5f, 10.5f, 1);
     world.Units.Current().LifeState = -3;  // still waiting to appear
     AddTestBuilding(world, 1200, 20, 20, 2);
-    world.Buildings.Current().LifeState = 2;  // dying
-    for (int32_t f = 1; f <= 300; ++f) {
+    world.Buildings.Current().LifeState = 2;  // dying: 3 in the first frame, removed in the second
+    const auto frame = [&](int32_t f) {
         game.Loop.GameFrame = f;
         RunLoopHead(game);
-        ASSERT_TRUE(RunFrameBody(game)) << f;
-    }
+        return RunFrameBody(game);
+    };
+    ASSERT_TRUE(frame(1));
     EXPECT_EQ(world.GoalWin, 0);
     EXPECT_EQ(world.GoalLose, 0);
     EXPECT_EQ(world.Players[1].ObjectCount, 1);
     EXPECT_EQ(world.Players[2].ObjectCount, 1);
+    ASSERT_TRUE(frame(2));
+    EXPECT_EQ(world.Players[2].ObjectCount, 0);
+    EXPECT_EQ(world.GoalWin, 1);
+    EXPECT_EQ(world.GoalLose, 0);
 }
 
 // The loop turns the angle every frame, so the outer layer wobbles about the centre while it is shown.

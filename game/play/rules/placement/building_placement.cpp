@@ -40,7 +40,6 @@ bool BuildSite(World& world, const game::Tables& tables, int32_t item, int32_t c
     PlayerRecord& owner = world.Players[static_cast<size_t>(player)];
     if (int64_t{owner.Money} - row->Price < 0) return false;
     const int32_t id = TakeObjectId(world);
-    if (id == 0) return false;
     rt::AddSaturated(owner.Money, -int64_t{row->Price});
     const PictureSize picture = world.PictureSizes.Get(item);
     world.Buildings.Last();

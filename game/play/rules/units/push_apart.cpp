@@ -11,9 +11,11 @@ namespace {
 
 constexpr int32_t kPushLimit = 20;
 
-void CountPush(UnitRecord& v, float cosA, float sinA) {
+}  // namespace
+
+void CountPush(UnitRecord& v, float cosA, float sinA, int32_t limit) {
     // Tested before counting: a count beyond the limit from outside must not overflow.
-    if (v.PushCount < kPushLimit) {
+    if (v.PushCount < limit) {
         ++v.PushCount;
         return;
     }
@@ -27,8 +29,6 @@ void CountPush(UnitRecord& v, float cosA, float sinA) {
         v.DestY = v.Y;
     }
 }
-
-}  // namespace
 
 void PushApart(const UnitRecord& s, UnitRecord& v, const NeighbourContact& contact) {
     if (IsTowerType(v.Type)) return;
@@ -45,7 +45,7 @@ void PushApart(const UnitRecord& s, UnitRecord& v, const NeighbourContact& conta
     const float sinA = rt::SinDeg(direction);
     v.X += cosA * static_cast<float>(push) / 32.0f;
     v.Y += sinA * static_cast<float>(push) / 32.0f;
-    CountPush(v, cosA, sinA);
+    CountPush(v, cosA, sinA, kPushLimit);
 }
 
 }  // namespace play

@@ -6,6 +6,11 @@
 
 namespace play {
 
+// Counts one push of the unit in direction (cosA, sinA). Once a push takes PushCount above limit, the unit
+// loses its path, the count starts again, and it is nudged a little further, taking a destination close by
+// along.
+void CountPush(UnitRecord& unit, float cosA, float sinA, int32_t limit);
+
 // The current unit s pushes the other unit v off itself by half the overlap (a tower by all of it);
 // towers are never pushed. A unit pushed more than 20 times since its last track print loses its path
 // and is nudged a little further.

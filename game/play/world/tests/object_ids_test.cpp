@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "game/play/world/add_records.h"
@@ -69,6 +70,31 @@ TEST(NextObjectIdAfterLoad, KeepsThePlayersDigitAndTakesNoNumberInUse) {
     EXPECT_EQ(NextObjectIdAfterLoad(*w, 2), 100042);
     // A player without objects starts above nothing.
     EXPECT_EQ(NextObjectIdAfterLoad(*w, 4), 4);
+}
+
+TEST(TakeObjectId, GivesNoNumberTwiceWhateverTheCounterSays) {
+    struct Case {
+        const char* what;
+        int32_t counter;
+        int32_t taken;
+    } const cases[] = {
+        {"the next number", 10001, 10011},
+        {"numbers in use are passed over", 10011, 10041},  // 10021 by a building, 10031 by a unit rounded
+        {"within a unit's exact numbers", kLastExactObjectId - 10, kLastExactObjectId},
+        {"beyond them: the lowest of its digit", kLastExactObjectId - 6, 10},
+        {"at the end of the range", INT32_MAX - 3, 4},
+        {"below 1", -25, 5},
+        {"at 0", -10, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = std::make_unique<World>();
+        Building(*w, 10021, 1);
+        Unit(*w, 10030.6f, 2);
+        w->NextObjectId = c.counter;
+        EXPECT_EQ(TakeObjectId(*w), c.taken);
+        EXPECT_EQ(w->NextObjectId, c.taken);
+    }
 }
 
 }  // namespace

@@ -275,12 +275,16 @@ TEST_F(Placement, ANewNumberPassesOverTheNumbersOfObjectsInPlay) {
     EXPECT_EQ(LastBuilding().Id, 10041);
 }
 
-TEST_F(Placement, ACounterAtTheEndOfItsRangePlacesNothing) {
+// A counter from a save at the end of its range starts again low, with its last digit, past the numbers in
+// use.
+TEST_F(Placement, ACounterAtTheEndOfItsRangeStartsAgainLow) {
     world->NextObjectId = INT32_MAX - 5;
+    AddTestUnit(*world, 2101, 30, 30);
+    world->Units.Current().Id = 2;
     EXPECT_FALSE(Place(kSolarCell, 10, 10));
-    EXPECT_TRUE(world->Buildings.Empty());
-    EXPECT_EQ(world->Players[1].Money, 100000);
-    EXPECT_EQ(world->NextObjectId, INT32_MAX - 5);
+    ASSERT_EQ(world->Buildings.Count(), 1);
+    world->Buildings.First();
+    EXPECT_EQ(world->Buildings.Current().Id, 12);
 }
 
 TEST(PicturesCollide, RectanglesThatTouchCollide) {
