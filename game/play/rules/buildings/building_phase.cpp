@@ -3,10 +3,10 @@
 #include "game/play/rules/buildings/building_removal.h"
 #include "game/play/rules/buildings/production.h"
 #include "game/play/rules/buildings/units_near_building.h"
-#include "game/play/rules/units/unit_cells.h"
 #include "game/play/world/construction.h"
 #include "game/play/world/item_ids.h"
 #include "game/play/world/life_state.h"
+#include "game/play/world/unit_cells.h"
 
 namespace play {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/play/rules/rule_context.h"
-#include "game/play/rules/units/unit_cells.h"
+#include "game/play/world/unit_cells.h"
 #include "game/play/world/world.h"
 
 namespace play {

@@ -149,30 +149,24 @@ void HitUnits(World& world, const RuleContext& context, Feedback& feedback, Shot
 }
 
 void StartShotTargets(World& world, ShotTargets& targets) {
-    targets.Order.clear();
-    rt::KeepCurrent<UnitRecord> keep(world.Units);
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next())
-        targets.Order.push_back(&world.Units.Current());
-    targets.Grid.Build(targets.Order);
+    targets.Cells.Build(world);
     targets.AllMet = false;
 }
 
 void HitUnits(World& world, const RuleContext& context, Feedback& feedback, ShotRecord& shot,
               ShotTargets& targets) {
     if (!targets.AllMet) {
-        for (UnitRecord* u : targets.Order) Meet(world, context, feedback, shot, *u);
+        for (int32_t k = 0; k < targets.Cells.Count(); ++k)
+            Meet(world, context, feedback, shot, *targets.Cells.Unit(k));
         targets.AllMet = true;
         return;
     }
-    // The near box's squares; a unit without a finite place is never near.
-    const float x = shot.X, y = shot.Y;
+    // The cells of the near box, in list order; a unit without a finite place is never near.
+    const auto cell = [](float pixels) { return rt::Floor(pixels / 32.0f); };
     targets.Candidates.clear();
-    targets.Grid.Collect(UnitGrid::SquareOf(x - kUnitNear), UnitGrid::SquareOf(y - kUnitNear),
-                         UnitGrid::SquareOf(x + kUnitNear), UnitGrid::SquareOf(y + kUnitNear),
-                         targets.Candidates);
-    std::sort(targets.Candidates.begin(), targets.Candidates.end());
-    for (int32_t i : targets.Candidates)
-        Meet(world, context, feedback, shot, *targets.Order[static_cast<size_t>(i)]);
+    targets.Cells.Collect(cell(shot.X - kUnitNear), cell(shot.Y - kUnitNear), cell(shot.X + kUnitNear),
+                          cell(shot.Y + kUnitNear), targets.Candidates);
+    for (int32_t k : targets.Candidates) Meet(world, context, feedback, shot, *targets.Cells.Unit(k));
 }
 
 void HitBuildings(World& world, const RuleContext& context, Feedback& feedback, ShotRecord& shot) {

@@ -6,8 +6,8 @@
 
 #include "game/play/rules/feedback.h"
 #include "game/play/rules/rule_context.h"
-#include "game/play/rules/units/unit_grid.h"
 #include "game/play/world/records.h"
+#include "game/play/world/unit_cells.h"
 #include "game/play/world/world.h"
 
 namespace play {
@@ -21,8 +21,7 @@ void HitUnits(World& world, const RuleContext& context, Feedback& feedback, Shot
 // full health but those a hit has just raised, so every later shot meets only the units near it, in list
 // order.
 struct ShotTargets {
-    std::vector<UnitRecord*> Order;
-    UnitGrid Grid;
+    UnitCells Cells;
     std::vector<int32_t> Candidates;
     bool AllMet = false;  // the first shot of the frame has met every unit
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/play/rules/combat/shot_hits.h"
+#include "game/play/rules/direct_forms.h"
 #include "game/play/rules/harvest/harvesting.h"
 #include "game/play/world/add_records.h"
 #include "game/play/world/shot_kinds.h"
@@ -100,8 +101,6 @@ ShotTargets& Targets() {
     return targets;
 }
 
-bool directShots = false;
-
 }  // namespace
 
 void UpdateShots(World& world, const RuleContext& context, Feedback& feedback) {
@@ -109,15 +108,11 @@ void UpdateShots(World& world, const RuleContext& context, Feedback& feedback) {
     const int32_t subSteps = std::clamp(rt::Round(context.Settings.GameSpeed), 0, game::kMaxGameSpeed);
     if (subSteps == 0 || world.Shots.Empty()) return;
     ShotTargets* targets = nullptr;
-    if (!directShots) {
+    if (!DirectForms()) {
         targets = &Targets();
         StartShotTargets(world, *targets);
     }
     for (int32_t i = 0; i < subSteps; ++i) SubStep(world, context, feedback, targets);
-}
-
-void UseDirectShotPass(bool direct) {
-    directShots = direct;
 }
 
 }  // namespace play

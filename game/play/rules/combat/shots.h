@@ -12,8 +12,4 @@ namespace play {
 // in which its Lifetime runs out or a hit sets it to 0.
 void UpdateShots(World& world, const RuleContext& context, Feedback& feedback);
 
-// The comparison tests and the benchmark run the pass with every shot meeting every unit, against the one
-// through the grid of the units; the game always takes the grid.
-void UseDirectShotPass(bool direct);
-
 }  // namespace play

@@ -1,6 +1,7 @@
 #include "game/play/rules/ground/rock_pushout.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/core/numbers.h"
 
@@ -37,13 +38,20 @@ void Push(UnitRecord& u, float tileX, float tileY) {
 
 }  // namespace
 
-void PushOffRock(World& world, const FloorPlateRecord& plate) {
+void PushOffRock(World& world, const FloorPlateRecord& plate, UnitCells* cells) {
     const auto x = static_cast<float>(plate.TileX);
     const auto y = static_cast<float>(plate.TileY);
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        UnitRecord& u = world.Units.Current();
+    const auto pushNear = [&](UnitRecord& u) {
         if (std::fabs(x - u.X) <= kNearCells && std::fabs(y - u.Y) <= kNearCells) Push(u, x, y);
+    };
+    if (cells == nullptr) {
+        for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) pushNear(world.Units.Current());
+        return;
     }
+    // A unit within two cells on both axes stands in a cell from two before to two after the plate's.
+    const auto near = static_cast<int64_t>(kNearCells);
+    cells->ForEachIn(int64_t{plate.TileX} - near, int64_t{plate.TileY} - near, int64_t{plate.TileX} + near,
+                     int64_t{plate.TileY} + near, pushNear);
 }
 
 }  // namespace play

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/play/world/unit_cells.h"
 #include "game/play/world/world.h"
 
 namespace play {
@@ -17,6 +18,7 @@ constexpr bool IsRockTile(int32_t sprite) {
 // Each unit within two cells of the plate on both axes, whatever its LifeState, whose reach (Width / 4 + 16
 // pixels) covers the tile's centre moves away from it by the overlap. A push past the 20th since the last
 // reset drops the unit's path and nudges it on by Width / 512 cells.
-void PushOffRock(World& world, const FloorPlateRecord& plate);
+// cells: the units by cell, kept as they move; without it the list is walked.
+void PushOffRock(World& world, const FloorPlateRecord& plate, UnitCells* cells);
 
 }  // namespace play

@@ -1,6 +1,7 @@
 #include "game/play/rules/ground/spice_growth.h"
 
 #include "game/common/distance.h"
+#include "game/play/rules/direct_forms.h"
 #include "game/play/rules/ground/rock_pushout.h"
 #include "game/play/rules/ground/spice_tiles.h"
 #include "game/play/world/terrain_kinds.h"
@@ -39,7 +40,24 @@ void GrowVertex(World& world, Feedback& feedback, int32_t x, int32_t y) {
     feedback.RadarGround(x, y, SpiceColour);
 }
 
-void VisitPlate(World& world, Feedback& feedback, const FloorPlateRecord& plate) {
+// The units by cell for the rock push-out, made at the frame's first rock plate.
+struct RockUnits {
+    UnitCells* Cells = nullptr;
+    bool Indexed = false;
+
+    UnitCells* For(World& world) {
+        if (DirectForms()) return nullptr;
+        if (!Indexed) {
+            thread_local UnitCells cells;
+            cells.Build(world);
+            Cells = &cells;
+            Indexed = true;
+        }
+        return Cells;
+    }
+};
+
+void VisitPlate(World& world, Feedback& feedback, const FloorPlateRecord& plate, RockUnits& units) {
     SpiceState& spice = world.Spice;
     const int32_t x = plate.TileX;
     const int32_t y = plate.TileY;
@@ -48,7 +66,7 @@ void VisitPlate(World& world, Feedback& feedback, const FloorPlateRecord& plate)
         if (spice.BloomTimer > 0 && CanGrow(world, x, y) && BloomReaches(spice, x, y))
             GrowVertex(world, feedback, x, y);
     }
-    if (IsRockTile(plate.Sprite)) PushOffRock(world, plate);
+    if (IsRockTile(plate.Sprite)) PushOffRock(world, plate, units.For(world));
 }
 
 }  // namespace
@@ -56,8 +74,9 @@ void VisitPlate(World& world, Feedback& feedback, const FloorPlateRecord& plate)
 void GrowSpice(World& world, Feedback& feedback) {
     SpiceState& spice = world.Spice;
     spice.SpiceCount = 0;
+    RockUnits units;
     for (bool ok = world.FloorPlates.First(); ok; ok = world.FloorPlates.Next())
-        VisitPlate(world, feedback, world.FloorPlates.Current());
+        VisitPlate(world, feedback, world.FloorPlates.Current(), units);
     if (spice.BloomTimer == kBloomFrames && spice.SpiceGrew == 1) feedback.Sound(kBloomSound);
     if (spice.BloomTimer > 0) spice.BloomTimer -= 1;
     if (int64_t{spice.SpiceCount} < int64_t{world.PlayerCount} * kSpicePerPlayer)

@@ -71,28 +71,49 @@ struct Nearest {
     int32_t Index = -1;
 };
 
+constexpr int32_t kCellPixels = 32;
+
+int64_t CellOfPixel(float pixels) {
+    return rt::Floor(pixels / kCellPixels);
+}
+
 Nearest NearestEnemy(std::span<UnitRecord* const> units, const UnitRecord& s, float sx, float sy,
-                     int32_t enemy, int64_t reach, NeighbourSearch& search) {
+                     int32_t enemy, int64_t reach, float near, NeighbourSearch& search) {
     Nearest best;
-    const int32_t cx = UnitGrid::SquareOf(sx);
-    const int32_t cy = UnitGrid::SquareOf(sy);
+    const auto cx = static_cast<int32_t>(CellOfPixel(sx));
+    const auto cy = static_cast<int32_t>(CellOfPixel(sy));
     for (int32_t ring = 0;; ++ring) {
-        const int64_t closest = int64_t{ring - 1} * UnitGrid::kSquarePixels;
+        // Every place in the ring's cells lies this far from s at least.
+        const int64_t closest = int64_t{ring - 1} * kCellPixels;
         if (closest > int64_t{best.Distance} + kMargin || closest > reach + kMargin) break;
         search.Candidates.clear();
-        if (!search.Grid.CollectRing(cx, cy, ring, search.Candidates)) break;
+        if (!search.Cells.CollectRing(cx, cy, ring, search.Candidates)) break;
         for (int32_t i : search.Candidates) {
             const UnitRecord& v = *units[static_cast<size_t>(i)];
             if (&v == &s || v.LifeState != kLifeInPlay || v.Owner != enemy) continue;
-            const int32_t d = MeasureFrom(sx, sy, v).Distance;
-            if (d >= reach || d >= kNoOffer) continue;
-            if (d < best.Distance || (d == best.Distance && i < best.Index)) best = {d, i};
+            const Measure m = MeasureFrom(sx, sy, v);
+            // The direct pass's filter, which keeps out a unit without a finite place.
+            if (!(std::fabs(m.Dx) <= near || std::fabs(m.Dy) <= near)) continue;
+            if (m.Distance >= reach || m.Distance >= kNoOffer) continue;
+            if (m.Distance < best.Distance || (m.Distance == best.Distance && i < best.Index))
+                best = {m.Distance, i};
         }
     }
     return best;
 }
 
 }  // namespace
+
+void StartNeighbourSearch(World& world, NeighbourSearch& search) {
+    search.Cells.Build(world);
+    search.LargestRadius = 0;
+    search.HasIdZero = false;
+    for (int32_t k = 0; k < search.Cells.Count(); ++k) {
+        const UnitRecord& u = *search.Cells.Unit(k);
+        search.LargestRadius = std::max(search.LargestRadius, UnitRadius(u));
+        search.HasIdZero = search.HasIdZero || rt::Round(u.Id) == 0;
+    }
+}
 
 void RunNeighbourPassDirect(World& world, std::span<UnitRecord* const> units, UnitRecord& s,
                             TargetScan& scan) {
@@ -114,32 +135,32 @@ void RunNeighbourPass(World& world, std::span<UnitRecord* const> units, int32_t 
     const int32_t enemy = ChosenEnemy(world, s.Owner);
     const bool canOffer = CanOffer(world, s, scan);
     // How far from s a unit can be pushed, marked as a threat, or offered as a unit not of the enemy.
-    int64_t reach = int64_t{UnitRadius(s)} + std::max(search.Grid.LargestRadius(), 0);
+    int64_t reach = int64_t{UnitRadius(s)} + std::max(search.LargestRadius, 0);
     if (IsWorkVehicleType(s.Type)) reach = std::max<int64_t>(reach, kThreatRadius);
     if (canOffer) reach = std::max<int64_t>(reach, int64_t{rt::Round(s.Range)} * 64 + 1 - 32);
     // Construction vehicles and harvesters take no hostile unit.
     const bool enemyOffers = canOffer && enemy > 0 && enemy != s.Owner &&
                              s.Type != kConstructionVehicleType && s.Type != kHarvesterType;
-    if (search.Grid.HasIdZero() || reach > kLargestBox || !UnitGrid::IsInside(sx, sy) ||
-        (canOffer && enemy > 0 && enemy == s.Owner)) {
+    const bool onMap = sx >= 0 && sy >= 0 && sx < static_cast<float>(search.Cells.Width() * kCellPixels) &&
+                       sy < static_cast<float>(search.Cells.Height() * kCellPixels);
+    if (search.HasIdZero || reach > kLargestBox || !onMap || (canOffer && enemy > 0 && enemy == s.Owner)) {
         RunNeighbourPassDirect(world, units, s, scan);
-        for (size_t i = 0; i < units.size(); ++i) search.Grid.Update(static_cast<int32_t>(i));
+        for (int32_t k = 0; k < search.Cells.Count(); ++k) search.Cells.Update(k);
         return;
     }
     // Measured before any push of this pass moves a unit: the direct pass measures each unit when it
     // reaches it, and only that visit pushes it.
+    const Bands bands = BandsOf(s);
     Nearest nearest;
     if (enemyOffers) {
         nearest = NearestEnemy(units, s, sx, sy, enemy, int64_t{rt::Round(s.Range)} * 64 + kEnemyBonus - 32,
-                               search);
+                               bands.Enemy, search);
     }
 
     const auto box = static_cast<float>(reach + kMargin);
     search.Candidates.clear();
-    search.Grid.Collect(UnitGrid::SquareOf(sx - box), UnitGrid::SquareOf(sy - box),
-                        UnitGrid::SquareOf(sx + box), UnitGrid::SquareOf(sy + box), search.Candidates);
-    std::sort(search.Candidates.begin(), search.Candidates.end());
-    const Bands bands = BandsOf(s);
+    search.Cells.Collect(CellOfPixel(sx - box), CellOfPixel(sy - box), CellOfPixel(sx + box),
+                         CellOfPixel(sy + box), search.Candidates);
     int32_t offeredIndex = -1;
     for (int32_t i : search.Candidates) {
         UnitRecord* v = units[static_cast<size_t>(i)];
@@ -147,7 +168,7 @@ void RunNeighbourPass(World& world, std::span<UnitRecord* const> units, int32_t 
         const TargetScan before = scan;
         Meet(world, s, *v, sx, sy, enemy, bands.Others, bands.Enemy, scan);
         if (scan.Best != before.Best || scan.Candidate != before.Candidate) offeredIndex = i;
-        search.Grid.Update(i);
+        search.Cells.Update(i);
     }
     // The enemy's nearest unit, wherever it stands, comes first when it is nearer, or as near and earlier
     // in the list.

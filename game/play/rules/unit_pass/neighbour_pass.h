@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/play/rules/combat/targeting.h"
-#include "game/play/rules/units/unit_grid.h"
+#include "game/play/world/unit_cells.h"
 #include "game/play/world/world.h"
 
 namespace play {
@@ -18,15 +18,19 @@ namespace play {
 void RunNeighbourPassDirect(World& world, std::span<UnitRecord* const> units, UnitRecord& s,
                             TargetScan& scan);
 
-// The same pass with the grid of the pass's units (built from units and kept up to date): it meets only
-// the units near enough to be pushed, threaten or be offered, in list order, and finds the chosen enemy's
-// nearest unit ring by ring, so every push, threat mark and target comes out as in the direct pass. Where
-// the grid cannot tell (a unit without a finite place, reaches beyond a few squares, an id of 0) it walks
-// as the direct pass does.
+// The same pass through the pass's units by cell (entry k of Cells is units[k], kept up to date as units
+// move and leave): it meets only the units near enough to be pushed, threaten or be offered, in list order,
+// and finds the chosen enemy's nearest unit ring by ring, so every push, threat mark and target comes out as
+// in the direct pass. Where the cells cannot tell (the unit off the map, reaches beyond a few cells, an id
+// that rounds to 0) it walks as the direct pass does.
 struct NeighbourSearch {
-    UnitGrid Grid;
+    UnitCells Cells;
+    int32_t LargestRadius = 0;        // of the pass's units, for the reach of a push
+    bool HasIdZero = false;           // such a candidate would end every later offer of a target scan
     std::vector<int32_t> Candidates;  // kept from unit to unit and frame to frame, to allocate nothing
 };
+// Indexes the pass's units: world.Units in list order, as units holds them.
+void StartNeighbourSearch(World& world, NeighbourSearch& search);
 void RunNeighbourPass(World& world, std::span<UnitRecord* const> units, int32_t sIndex, TargetScan& scan,
                       NeighbourSearch& search);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/play/rules/combat/targeting.h"
+#include "game/play/rules/direct_forms.h"
 #include "game/play/rules/harvest/harvesting.h"
 #include "game/play/rules/unit_pass/neighbour_pass.h"
 #include "game/play/rules/unit_pass/steering.h"
@@ -32,14 +33,12 @@ PassState& Pass() {
     return pass;
 }
 
-bool directPass = false;
-
 // The steps that only the machine steering the unit runs.
 void SteerHere(World& world, const RuleContext& context, Feedback& feedback, PassState& pass, size_t k) {
     UnitRecord& unit = *pass.Order[k];
     // One frame in six on average; the number is drawn only for units with a target.
     if (unit.TargetId > 0 && rt::Random(5) == 1)
-        PursueTarget(world, feedback, directPass ? nullptr : &pass.Objects, unit);
+        PursueTarget(world, feedback, DirectForms() ? nullptr : &pass.Objects, unit);
     // A tower without a target stays on its cell.
     if (IsTowerType(unit.Type) && unit.TargetId < 1) {
         unit.DestX = unit.X;
@@ -50,7 +49,7 @@ void SteerHere(World& world, const RuleContext& context, Feedback& feedback, Pas
     // Whether it fired or not: a unit that missed its frame waits a whole cycle.
     if (unit.ReloadTimer >= unit.ReloadTime) unit.ReloadTimer = 0;
     TargetScan scan{.Best = 1000000, .Candidate = rt::Round(unit.TargetId)};
-    if (directPass)
+    if (DirectForms())
         RunNeighbourPassDirect(world, pass.Order, unit, scan);
     else
         RunNeighbourPass(world, pass.Order, static_cast<int32_t>(k), scan, pass.Search);
@@ -59,10 +58,6 @@ void SteerHere(World& world, const RuleContext& context, Feedback& feedback, Pas
 }
 
 }  // namespace
-
-void UseDirectPass(bool direct) {
-    directPass = direct;
-}
 
 void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback) {
     BeginPathFrame(world);
@@ -73,7 +68,7 @@ void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback) {
     order.clear();
     for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) order.push_back(&world.Units.Current());
     NeighbourSearch& search = pass.Search;
-    search.Grid.Build(order);
+    StartNeighbourSearch(world, search);
     pass.Objects.Build(order);
 
     size_t k = 0;
@@ -83,11 +78,11 @@ void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback) {
         AddOrderMarkers(world, unit);
         AdvanceDying(unit.LifeState);
         IntegrateMotion(unit, context.Settings.GameSpeed);
-        search.Grid.Update(static_cast<int32_t>(k));
+        search.Cells.Update(static_cast<int32_t>(k));
         if (IsSteeredHere(world, unit)) SteerHere(world, context, feedback, pass, k);
         if (IsFinishedDying(unit.LifeState)) {
             order[k] = nullptr;
-            search.Grid.Update(static_cast<int32_t>(k));
+            search.Cells.Remove(static_cast<int32_t>(k));
             RemoveDeadUnit(world, context.View, feedback);
         }
     }

@@ -13,9 +13,4 @@ namespace play {
 // after it in the same frame.
 void UpdateUnits(World& world, const RuleContext& context, Feedback& feedback);
 
-// The comparison tests and the benchmark run the pass in its direct form, where every unit meets every
-// other and targets are looked up by walking the lists, against the one through the grid and the index of
-// numbers; the game always takes the latter.
-void UseDirectPass(bool direct);
-
 }  // namespace play

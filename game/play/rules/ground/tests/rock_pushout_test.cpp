@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "game/play/load/floor_plates.h"
+#include "game/play/rules/direct_forms.h"
+#include "game/play/rules/ground/spice_growth.h"
 #include "game/play/world/add_records.h"
+#include "game/play/world/terrain_kinds.h"
+#include "game/testing/random_worlds.h"
+#include "game/testing/recording_feedback.h"
 #include "game/testing/test_objects.h"
+#include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
@@ -47,11 +55,43 @@ TEST(RockPushout, UnitsWithinReachOfTheTileCentreAreMovedAway) {
         u.PushCount = c.pushCount;
         u.Path = "ABCD";
         u.LifeState = 2;  // dying units are pushed too
-        PushOffRock(*world, FloorPlateRecord{2, 4331, 5, 5});
+        world->MapWidth = world->MapHeight = 41;
+        UnitCells cells;
+        cells.Build(*world);
+        PushOffRock(*world, FloorPlateRecord{2, 4331, 5, 5}, &cells);
         EXPECT_NEAR(u.X, c.newX, 1e-4) << c.name;
         EXPECT_NEAR(u.Y, c.newY, 1e-4) << c.name;
         EXPECT_EQ(u.PushCount, c.newPushCount) << c.name;
         EXPECT_EQ(u.Path.empty(), !c.keepsPath) << c.name;
+    }
+}
+
+// The spice phase through the units by cell against the walk over every unit for every rock plate: the same
+// pushes in the same order, on many random worlds with rock fields.
+TEST(RockPushout, ThroughTheCellsAsByTheWalkOnRandomWorlds) {
+    for (uint32_t seed = 1; seed <= 25; ++seed) {
+        const testing::RandomWorldShape shape{
+            .Units = 200, .Buildings = 0, .MapSide = 60, .Clusters = 3, .OnCellCentres = seed % 2 == 0};
+        std::vector<UnitRecord> after[2];
+        for (const bool direct : {true, false}) {
+            auto world = std::make_unique<World>();
+            testing::FillRandomWorld(*world, seed, shape);
+            // Patches of rock among sand and earth, so that rock transitions border every field.
+            for (int32_t x = 0; x <= shape.MapSide; ++x)
+                for (int32_t y = 0; y <= shape.MapSide; ++y)
+                    world->TerrainGrid(x, y) = (x / 7 + y / 5 + static_cast<int32_t>(seed)) % 3 == 0
+                                                   ? SteinColour
+                                               : (x + y) % 2 ? SandColour
+                                                             : ErdeColour;
+            rt::SeedRandom(seed);
+            BuildFloorPlates(*world);
+            UseDirectForms(direct);
+            RecordingFeedback feedback;
+            for (int32_t frame = 0; frame < 20; ++frame) GrowSpice(*world, feedback);
+            UseDirectForms(false);
+            world->Units.ForEachConst([&](const UnitRecord& u) { after[direct].push_back(u); });
+        }
+        ASSERT_EQ(after[0], after[1]) << "seed " << seed;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/play/rules/combat/shots.h"
+#include "game/play/rules/direct_forms.h"
 #include "game/play/rules/unit_pass/unit_pass.h"
 #include "game/play/world/add_records.h"
 #include "game/testing/random_worlds.h"
@@ -23,16 +24,14 @@ struct PassRun {
 
 void Frames(PassRun& run, const game::Settings& settings, const game::Tables& tables, bool direct,
             uint32_t seed, int32_t frames) {
-    UseDirectPass(direct);
-    UseDirectShotPass(direct);
+    UseDirectForms(direct);
     rt::SeedRandom(seed);
     for (int32_t f = 0; f < frames; ++f) {
         run.world->GameTime += 4;
         UpdateShots(*run.world, TestRules(settings, tables), run.feedback);
         UpdateUnits(*run.world, TestRules(settings, tables), run.feedback);
     }
-    UseDirectPass(false);
-    UseDirectShotPass(false);
+    UseDirectForms(false);
 }
 
 void ExpectSameWorlds(const World& a, const World& b, uint32_t seed) {
@@ -75,7 +74,7 @@ TEST(NeighbourGrid, OfTheEnemysUnitsAsNearTheFirstListedIsTaken) {
     const game::Tables tables;
     for (const bool belowFirst : {true, false}) {
         SCOPED_TRACE(belowFirst ? "the first listed below" : "the first listed above");
-        UseDirectPass(false);
+        UseDirectForms(false);
         World world;
         world.MapWidth = world.MapHeight = 101;
         world.LocalPlayer = 1;

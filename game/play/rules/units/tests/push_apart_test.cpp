@@ -21,7 +21,7 @@ void Meet(UnitWorld& in, UnitRecord& s) {
     for (bool ok = units.First(); ok; ok = units.Next()) order.push_back(&units.Current());
     TargetScan scan;
     NeighbourSearch search;
-    search.Grid.Build(order);
+    StartNeighbourSearch(in.world(), search);
     const auto at = std::find(order.begin(), order.end(), &s) - order.begin();
     RunNeighbourPass(in.world(), order, static_cast<int32_t>(at), scan, search);
 }

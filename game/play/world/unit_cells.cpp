@@ -1,6 +1,7 @@
-#include "game/play/rules/units/unit_cells.h"
+#include "game/play/world/unit_cells.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "runtime/core/numbers.h"
 
@@ -42,22 +43,50 @@ void UnitCells::Unlink(int32_t k) {
     if (e.Next != kNone) entries_[static_cast<size_t>(e.Next)].Prev = e.Prev;
 }
 
-void UnitCells::Gather(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-    found_.clear();
-    // Clamped like the positions, so a rectangle beyond the edge holds the units beyond it.
-    const int32_t lastY = ClampY(y1);
-    const int32_t lastX = ClampX(x1);
-    for (int32_t y = ClampY(y0); y <= lastY; ++y)
-        for (int32_t x = ClampX(x0); x <= lastX; ++x)
+void UnitCells::Remove(int32_t k) {
+    Entry& e = entries_[static_cast<size_t>(k)];
+    if (e.Unit == nullptr) return;
+    Unlink(k);
+    e.Unit = nullptr;
+}
+
+void UnitCells::AppendCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, std::vector<int32_t>& out) const {
+    for (int32_t y = std::max(y0, 0); y <= std::min(y1, height_ - 1); ++y)
+        for (int32_t x = std::max(x0, 0); x <= std::min(x1, width_ - 1); ++x)
             for (int32_t k = heads_[static_cast<size_t>(y * width_ + x)]; k != kNone;
                  k = entries_[static_cast<size_t>(k)].Next)
-                found_.push_back(k);
+                out.push_back(k);
+}
+
+void UnitCells::Collect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::vector<int32_t>& out) const {
+    const size_t from = out.size();
+    // Clamped like the positions, so a rectangle beyond the edge holds the units beyond it.
+    AppendCells(ClampX(x0), ClampY(y0), ClampX(x1), ClampY(y1), out);
     // Entries stand in list order.
-    std::sort(found_.begin(), found_.end());
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(from), out.end());
+}
+
+bool UnitCells::CollectRing(int32_t cx, int32_t cy, int32_t ring, std::vector<int32_t>& out) const {
+    if (cx - ring < 0 && cy - ring < 0 && cx + ring >= width_ && cy + ring >= height_) return false;
+    if (ring == 0) {
+        AppendCells(cx, cy, cx, cy, out);
+        return true;
+    }
+    AppendCells(cx - ring, cy - ring, cx + ring, cy - ring, out);
+    AppendCells(cx - ring, cy + ring, cx + ring, cy + ring, out);
+    AppendCells(cx - ring, cy - ring + 1, cx - ring, cy + ring - 1, out);
+    AppendCells(cx + ring, cy - ring + 1, cx + ring, cy + ring - 1, out);
+    return true;
+}
+
+void UnitCells::Gather(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    found_.clear();
+    Collect(x0, y0, x1, y1, found_);
 }
 
 void UnitCells::Follow(int32_t k) {
     Entry& e = entries_[static_cast<size_t>(k)];
+    if (e.Unit == nullptr) return;
     const int32_t cell = CellOf(*e.Unit);
     if (cell == e.Cell) return;
     Unlink(k);

@@ -1,6 +1,8 @@
 // The units of the world bucketed by the map cell they stand in, for rules that look at the units around a
-// place without walking the whole list. The units of a rectangle of cells come in list order, so such a rule
-// does exactly what a walk over the list that tests every unit would do.
+// place without walking the whole list: the building phase's push-out, the rock push-out, the unit pass's
+// neighbours and target search, the shots. The units of a rectangle of cells come in list order, so such a
+// rule does exactly what a walk over the list that tests every unit would do. A unit is also known by its
+// entry number, its place in the list when the index was built.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +20,22 @@ class UnitCells {
     void Build(World& world);
     // A unit added at the end of the list.
     void Append(UnitRecord& unit);
+    // Entry k's unit has moved: it goes to the cell of its position now.
+    void Update(int32_t k) { Follow(k); }
+    // Entry k's unit has left the list; its entry stays, with no unit.
+    void Remove(int32_t k);
+
+    int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+    UnitRecord* Unit(int32_t k) const { return entries_[static_cast<size_t>(k)].Unit; }
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+
+    // Appends the entries of the cells in the columns x0 to x1 and rows y0 to y1, limits clamped as in
+    // ForEachIn, in list order.
+    void Collect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, std::vector<int32_t>& out) const;
+    // Appends the entries of the cells at Chebyshev distance ring from cell (cx, cy), unclamped, in no
+    // order; false when the whole ring lies beyond the map.
+    bool CollectRing(int32_t cx, int32_t cy, int32_t ring, std::vector<int32_t>& out) const;
 
     // Calls visit(unit) for the units whose cell lies in the columns x0 to x1 and the rows y0 to y1 (limits
     // included; a limit beyond the map counts as its nearest edge, as positions do), in list order. visit
@@ -47,6 +65,7 @@ class UnitCells {
     void Unlink(int32_t k);
     // found_ := the entries of the rectangle, in list order.
     void Gather(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+    void AppendCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, std::vector<int32_t>& out) const;
     // Moves entry k to the cell of its unit's position.
     void Follow(int32_t k);
 
