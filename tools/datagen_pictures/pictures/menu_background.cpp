@@ -18,14 +18,11 @@ namespace {
 
 // The intro's grid of grains and its lettering: letters in pixels of the font (one grain a pixel), two
 // lines, at most this many grains a row.
-constexpr int kIntroColumns = 256;
-constexpr int kIntroRows = 192;
-constexpr int kIntroLetterHeight = 92;
-constexpr int kIntroLetterWidth = 62;
-constexpr int kIntroFirstLineTop = 8;
-constexpr int kIntroLineStep = 88;
+constexpr int kIntroColumns = 256, kIntroRows = 192;
+constexpr int kIntroLetterHeight = 92, kIntroLetterWidth = 62;
+constexpr int kIntroFirstLineTop = 8, kIntroLineStep = 88;
 constexpr int kIntroCellsPerRow = 6;
-constexpr float kGoldenFraction = 0.618034f;
+constexpr float kGoldenFraction = 0.618034f;  // moves the stipple from row to row
 
 // Stars scattered over black, never brighter than a dim grey so they stay background.
 void Starfield(Canvas& c, uint32_t seed, int count) {
