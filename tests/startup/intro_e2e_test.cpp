@@ -51,15 +51,18 @@ TEST(GameIntro, SandSettlesIntoThePictureThenTheStoryRisesAndEscapeLeadsToTheMai
         << "the main menu's typewriter";
     EXPECT_EQ(run.trace.back(), "exit\t0");
 
-    // 45 frames after the veil opened, grains have settled into the dunes at the bottom of the picture, while
-    // only the few opaque moving grains cross the sky above the title.
+    // 45 frames after the veil opened, grains have settled into the letters of "ZOR" over "VAK", while only
+    // the few opaque moving grains cross the gap between the two lines.
     const rt::Image intro = game.Shot(introShot);
     ASSERT_EQ(intro.width, 1024);
-    const double dunes = LitShare(intro, 0, 650, 1024, 768), sky = LitShare(intro, 0, 0, 1024, 150);
-    EXPECT_GT(dunes, 0.03);
-    EXPECT_GT(dunes, 4 * sky);
+    const double upper = LitShare(intro, 228, 100, 788, 380), lower = LitShare(intro, 228, 460, 788, 732),
+                 gap = LitShare(intro, 0, 384, 1024, 456);
+    EXPECT_GT(upper, 0.03);
+    EXPECT_GT(lower, 0.03);
+    EXPECT_GT(upper, 3 * gap);
+    EXPECT_GT(lower, 3 * gap);
     for (int x = 0; x < 1024; ++x) {
-        const uint32_t grain = intro.At(x, 740);
+        const uint32_t grain = intro.At(x, 600);
         if (!Lit(grain)) continue;
         EXPECT_GT(rt::RedOf(grain), rt::GreenOf(grain)) << "sand coloured at " << x;
         EXPECT_GT(rt::GreenOf(grain), rt::BlueOf(grain)) << "sand coloured at " << x;

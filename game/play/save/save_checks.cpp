@@ -5,8 +5,8 @@
 #include "game/common/definition_tables.h"
 #include "game/play/save/save_game.h"
 #include "game/play/world/grid.h"
+#include "game/play/world/picture_sizes.h"
 #include "mapfile/map_file.h"
-#include "runtime/core/image.h"
 
 namespace play {
 namespace {
@@ -22,9 +22,16 @@ bool IsGridCell(float cell) {
     return cell >= 0 && cell < kGridSize;
 }
 
-// A dying unit throws fire by the square of its picture's width, so the size must be one a picture can have.
+// A dying object throws fire by the square of its picture's width, so the size must be one a picture of
+// the catalogue can have.
 bool IsPictureSide(int32_t side) {
-    return side >= 0 && side <= rt::kMaxImageSide;
+    return side >= 0 && side <= kLargestPictureSide;
+}
+
+// A negative maximum makes the smoke's chance from the share of hit points left (any negative Hp over a
+// small negative MaxHp) as large as the numbers go. Hit points below 0 are those of a dying object.
+bool IsHitPointMaximum(float maxHp) {
+    return maxHp >= 0;
 }
 
 // A footprint of at least one cell, from first on.
@@ -41,14 +48,14 @@ bool IsPath(std::string_view path) {
 }  // namespace
 
 bool KeepsBuilding(const BuildingRecord& b) {
-    return IsPlayerNumber(b.Owner) && IsItemId(b.Type) && IsItemId(b.CurrentItem) && b.Width >= 0 &&
-           b.Height >= 0 && FitsGrid(b.TileX, b.Width / 64) && FitsGrid(b.TileY, b.Height / 64) &&
-           b.Queue.size() <= kMaxSaveLineBytes;
+    return IsPlayerNumber(b.Owner) && IsItemId(b.Type) && IsItemId(b.CurrentItem) && IsPictureSide(b.Width) &&
+           IsPictureSide(b.Height) && IsHitPointMaximum(b.MaxHp) && FitsGrid(b.TileX, b.Width / 64) &&
+           FitsGrid(b.TileY, b.Height / 64) && b.Queue.size() <= kMaxSaveLineBytes;
 }
 
 bool KeepsUnit(const UnitRecord& u) {
     return IsPlayerNumber(u.Owner) && IsItemId(u.Type) && IsPictureSide(u.Width) && IsPictureSide(u.Height) &&
-           IsGridCell(u.X) && IsGridCell(u.Y) && IsPath(u.Path);
+           IsHitPointMaximum(u.MaxHp) && IsGridCell(u.X) && IsGridCell(u.Y) && IsPath(u.Path);
 }
 
 bool KeepsShot(const ShotRecord& s) {

@@ -10,7 +10,8 @@
 namespace play {
 
 // Whether a record may live in a world: its owner is a player, its numbers index the item tables, its
-// cells lie on the grid and a unit's picture size is one a picture can have.
+// cells lie on the grid, its picture size is one a picture can have and its maximum hit points are not
+// negative.
 bool KeepsBuilding(const BuildingRecord& b);
 bool KeepsUnit(const UnitRecord& u);
 bool KeepsShot(const ShotRecord& s);

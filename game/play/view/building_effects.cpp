@@ -1,6 +1,7 @@
 #include "game/play/view/building_effects.h"
 
 #include "game/play/view/building_drawing.h"
+#include "game/play/view/effect_counts.h"
 #include "game/play/view/positional_sound.h"
 #include "game/play/world/add_records.h"
 #include "game/play/world/effect_kinds.h"
@@ -15,6 +16,7 @@ constexpr int32_t kSmallExplosion = 1102;
 constexpr int32_t kLargeExplosion = 1103;
 constexpr int32_t kLargeWidth = 150;
 constexpr int32_t kDebrisPerCell = 3;
+constexpr float kFirePerCell = 10;  // a 1 x 1 building throws 10 a frame while it dies
 
 // The top-left corner in world pixels and the scale of the effects' positions.
 struct EffectFrame {
@@ -84,12 +86,11 @@ void Repeat(int32_t times, const auto& add) {
 void EmitBuildingDyingEffects(game::Session& game, const BuildingRecord& b) {
     World& world = *game.World;
     const EffectFrame f = FrameOf(game, b);
-    const float side = static_cast<float>(b.Width) / 64;
-    Repeat(rt::Round(side * side * 10), [&] { AddDyingFire(world, b, f); });
+    Repeat(DyingFireCount(b.Width, kFirePerCell), [&] { AddDyingFire(world, b, f); });
     if (game.Settings.Effekt_Sound == 1 && b.LifeState == kLifeHeard)
         PlayMapSound(game, b.Width < kLargeWidth ? kSmallExplosion : kLargeExplosion, f.Tx, f.Ty);
     if (game.Settings.Effekt_Blut == 1)
-        Repeat(b.Width / 64 * kDebrisPerCell, [&] { AddDebris(world, b, f); });
+        Repeat(Bounded(b.Width / 64 * kDebrisPerCell), [&] { AddDebris(world, b, f); });
 }
 
 void EmitChimneySmoke(game::Session& game, BuildingRecord& b) {
@@ -97,7 +98,7 @@ void EmitChimneySmoke(game::Session& game, BuildingRecord& b) {
     b.ItemTimeLeft -= 1;
     World& world = *game.World;
     const EffectFrame f = FrameOf(game, b);
-    Repeat(rt::Ceil(game.Settings.GameSpeed), [&] {
+    Repeat(Bounded(rt::Ceil(game.Settings.GameSpeed)), [&] {
         for (const int32_t dx : {40, 56})
             for (const int32_t dy : {32, 64}) AddChimneyPuff(world, f, dx, dy);
     });
@@ -108,15 +109,16 @@ void EmitBuildingDamageSmoke(game::Session& game, const BuildingRecord& b) {
     World& world = *game.World;
     const EffectFrame f = FrameOf(game, b);
     const float speed = game.Settings.GameSpeed;
-    if (rt::Random(rt::Round(b.Hp / b.MaxHp * 10) + 1) == 0)
-        Repeat(rt::Round(F(rt::Ceil(speed)) + static_cast<float>(b.Width) / 64 - 1),
+    if (SmokesThisFrame(b.Hp, b.MaxHp))
+        Repeat(Bounded(rt::Round(F(rt::Ceil(speed)) + static_cast<float>(b.Width) / 64 - 1)),
                [&] { AddSmoke(world, b, f); });
+    const int32_t fires = Bounded(rt::Round(speed));
     if (b.Hp < b.MaxHp / 3)
-        Repeat(rt::Round(speed), [&] {
+        Repeat(fires, [&] {
             if (rt::Random(1) == 1) AddBurningFire(world, b, f);
         });
-    if (b.Hp < b.MaxHp / 4) Repeat(rt::Round(speed), [&] { AddBurningFire(world, b, f); });
-    if (b.Hp < b.MaxHp / 6) Repeat(rt::Round(speed * 2), [&] { AddBurningFire(world, b, f); });
+    if (b.Hp < b.MaxHp / 4) Repeat(fires, [&] { AddBurningFire(world, b, f); });
+    if (b.Hp < b.MaxHp / 6) Repeat(Bounded(rt::Round(speed * 2)), [&] { AddBurningFire(world, b, f); });
 }
 
 }  // namespace play

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/play/view/effect_counts.h"
 #include "game/play/view/positional_sound.h"
 #include "game/play/world/add_records.h"
 #include "game/play/world/effect_kinds.h"
@@ -16,6 +17,7 @@ constexpr int32_t kTrackOffset = 50;  // a unit's print is its picture number + 
 constexpr int32_t kExplosion = 1200;  // and 1201
 constexpr int32_t kScream = 1211;     // and 1212
 constexpr int32_t kBloodPerFrame = 3;
+constexpr float kFirePerCell = 20;  // a 64-pixel vehicle throws 20 a frame while it dies
 constexpr float kTrackStep = 0.4f;
 constexpr float kTrackTurn = 30;
 
@@ -112,8 +114,7 @@ void EmitDyingEffects(game::Session& game, const UnitRecord& unit) {
     const bool vehicle = IsVehicle(unit);
     const bool infantry = IsInfantryType(unit.Type);
     if (vehicle) {
-        const float side = static_cast<float>(unit.Width) / 64;
-        const int32_t particles = rt::Round(side * side * 20);
+        const int32_t particles = DyingFireCount(unit.Width, kFirePerCell);
         for (int32_t i = 0; i < particles; ++i) AddDyingFire(world, unit, f);
     }
     if (game.Settings.Effekt_Sound == 1 && unit.LifeState == kLifeHeard) {
@@ -144,17 +145,18 @@ void EmitDamageSmoke(game::Session& game, const UnitRecord& unit) {
     World& world = *game.World;
     const EffectFrame f = FrameOf(game, unit);
     const float speed = game.Settings.GameSpeed;
-    if (rt::Random(rt::Round(unit.Hp / unit.MaxHp * 10) + 1) == 0) {
+    if (SmokesThisFrame(unit.Hp, unit.MaxHp)) {
         const int32_t tries =
-            rt::Round(static_cast<float>(rt::Ceil(speed)) + static_cast<float>(unit.Width) / 64 - 1);
+            Bounded(rt::Round(static_cast<float>(rt::Ceil(speed)) + static_cast<float>(unit.Width) / 64 - 1));
         for (int32_t i = 0; i < tries; ++i)
             if (rt::Random(1) == 1) AddSmoke(world, unit, f);
     }
+    const int32_t fireTries = Bounded(rt::Round(speed));
     if (unit.Hp < unit.MaxHp / 3)
-        for (int32_t i = 0; i < rt::Round(speed); ++i)
+        for (int32_t i = 0; i < fireTries; ++i)
             if (rt::Random(3) == 1) AddBurningFire(world, unit, f);
     if (unit.Hp < unit.MaxHp / 5)
-        for (int32_t i = 0; i < rt::Round(speed); ++i)
+        for (int32_t i = 0; i < fireTries; ++i)
             if (rt::Random(2) == 1) AddBurningFire(world, unit, f);
 }
 

@@ -8,6 +8,10 @@
 
 namespace play {
 
+// No picture of the catalogue is wider or higher: the letter strip of the widest screen, 1440 x 20. A
+// dying object throws fire by the square of its width, so sizes from outside are bounded to this.
+inline constexpr int32_t kLargestPictureSide = 1440;
+
 struct PictureSize {
     int32_t Width = 0;
     int32_t Height = 0;

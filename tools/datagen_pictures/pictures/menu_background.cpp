@@ -3,7 +3,9 @@
 // the screen, so black adds nothing), the planet texture wrapped round the menu globe, a star, the
 // intro's sand mask (its red channel is the picture) and one grain of sand.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/datagen_pictures/catalogue.h"
 #include "tools/datagen_pictures/draw/canvas.h"
@@ -13,6 +15,14 @@
 
 namespace pictures {
 namespace {
+
+// The intro's grid of grains and its lettering: letters in pixels of the font (one grain a pixel), two
+// lines, at most this many grains a row.
+constexpr int kIntroColumns = 256, kIntroRows = 192;
+constexpr int kIntroLetterHeight = 92, kIntroLetterWidth = 62;
+constexpr int kIntroFirstLineTop = 8, kIntroLineStep = 88;
+constexpr int kIntroCellsPerRow = 6;
+constexpr float kGoldenFraction = 0.618034f;  // moves the stipple from row to row
 
 // Stars scattered over black, never brighter than a dim grey so they stay background.
 void Starfield(Canvas& c, uint32_t seed, int count) {
@@ -125,33 +135,45 @@ rt::Image Sparkle() {
     return c.Opaque();
 }
 
-// The intro: sand grains settle into the title over a line of dunes. Only red is read (value + 1 is the
-// settled grain's alpha, 0 leaves the cell free); green and blue follow it to show the picture.
+// Up to `budget` of the row's covered cells, spread evenly over them; the phase moves from row to row so
+// that the strokes look grainy rather than striped.
+void StippleRow(const Mask& letters, int y, int budget, float phase, Mask& out) {
+    std::vector<int> covered;
+    for (int x = 0; x < letters.width; ++x)
+        if (letters.At(x, y) >= 0.5f) covered.push_back(x);
+    const float step = std::max(1.0f, static_cast<float>(covered.size()) / static_cast<float>(budget));
+    for (float i = phase * step; i < static_cast<float>(covered.size()); i += step)
+        out.At(covered[static_cast<size_t>(i)], y) = 1;
+}
+
+// The intro: sand grains settle into the title, "ZOR" over "VAK" in tall bold capitals. Only red is read
+// (value + 1 is the settled grain's alpha, 0 leaves the cell free); green and blue follow it to show the
+// picture. Only the grains on their way when the veil opens can settle, some thirteen a row, and each
+// settles in its row at the first free cell it reaches: so the letters are a stipple of a few cells a
+// row, and most of them fill.
 rt::Image IntroMask() {
-    Canvas c(256, 192, {}, 1);
-    const uint32_t seed = SeedOf("intro dunes");
-    auto crest = [seed](float x) { return 142 + 14 * Fbm(x / 70, 0.5f, 0, 3, seed) + 6 * std::sin(x / 23); };
-    for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < 256; ++x) {
-            float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            float top = crest(fx);
-            if (fy < top) continue;
-            float slope = crest(fx + 1) - crest(fx - 1);
-            float shade = Clamp01(0.86f - 0.08f * slope + 0.08f * Fbm(fx / 12, fy / 6, 0, 2, seed + 1) -
-                                  (fy - top) / 500);
-            c.Colour(x, y) = Grey(shade);
-        }
-    Font font(Face::Sans, 46);
-    Mask title = font.Line("ZORVAK");
-    c.FillMask(title, (256 - title.width) / 2, 48, Solid(Grey(1.0f)));
-    rt::Image img(256, 192, rt::Argb(0, 0, 0));
-    for (int y = 0; y < 192; ++y)
-        for (int x = 0; x < 256; ++x) {
-            float v = c.Colour(x, y).r;
-            if (v < 0.5f) continue;  // free cell
-            uint8_t red = ToByte(v);
-            img.At(x, y) = rt::Argb(red, static_cast<uint8_t>(red * 0.7f), static_cast<uint8_t>(red * 0.38f));
-        }
+    Mask letters(kIntroColumns, kIntroRows);
+    Font font(Face::Sans, kIntroLetterHeight, kIntroLetterWidth);
+    int top = kIntroFirstLineTop;
+    for (const char* line : {"ZOR", "VAK"}) {
+        Mask m = font.Line(line);
+        const int left = (kIntroColumns - m.width) / 2;
+        for (int y = 0; y < m.height; ++y)
+            for (int x = 0; x < m.width; ++x) {
+                const int cx = left + x, cy = top + y;
+                if (cx >= 0 && cy >= 0 && cx < kIntroColumns && cy < kIntroRows)
+                    letters.At(cx, cy) = std::max(letters.At(cx, cy), m.At(x, y));
+            }
+        top += kIntroLineStep;
+    }
+    Mask cells(kIntroColumns, kIntroRows);
+    for (int y = 0; y < kIntroRows; ++y)
+        StippleRow(letters, y, kIntroCellsPerRow, std::fmod(static_cast<float>(y) * kGoldenFraction, 1.0f),
+                   cells);
+    rt::Image img(kIntroColumns, kIntroRows, rt::Argb(0, 0, 0));
+    for (int y = 0; y < kIntroRows; ++y)
+        for (int x = 0; x < kIntroColumns; ++x)
+            if (cells.At(x, y) > 0) img.At(x, y) = rt::Argb(255, 178, 97);
     return img;
 }
 

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 
+#include "game/play/world/picture_sizes.h"
+#include "game/shell/scene/intro.h"
+#include "game/testing/null_screen.h"
 #include "runtime/core/numbers.h"
+#include "runtime/media/recording_sound.h"
 #include "tools/datagen_pictures/tests/expected_pictures.h"
 #include "tools/datagen_pictures/tests/picture_files.h"
 
@@ -388,16 +393,61 @@ TEST(InstallationPictures, LogoKeepsALightPlainBandForTheLoadingBar) {
         }
 }
 
-TEST(InstallationPictures, IntroMaskHoldsThePictureInItsRedChannel) {
+TEST(InstallationPictures, IntroMaskHoldsAFewCellsARowInItsRedChannel) {
     rt::Image mask = Load("BMP/Unbenannt.bmp");
-    int set = 0, title = 0;
-    for (uint32_t p : mask.pixels) {
-        set += rt::RedOf(p) > 0;
-        title += rt::RedOf(p) >= 250;
+    int set = 0, busiestRow = 0, translucent = 0;
+    for (int y = 0; y < mask.height; ++y) {
+        int row = 0;
+        for (int x = 0; x < mask.width; ++x) {
+            const uint32_t p = mask.At(x, y);
+            if (rt::RedOf(p) == 0) continue;
+            ++row;
+            translucent += rt::RedOf(p) != 255;
+        }
+        set += row;
+        busiestRow = std::max(busiestRow, row);
     }
-    EXPECT_GT(set, 256 * 192 / 10);
-    EXPECT_LT(set, 256 * 192 * 9 / 10);
-    EXPECT_GT(title, 1000);  // the lettering settles opaque
+    EXPECT_EQ(translucent, 0) << "the lettering settles opaque";
+    EXPECT_GT(set, 500);
+    EXPECT_LT(set, 900);
+    EXPECT_LE(busiestRow, 6);
+}
+
+// The intro as the game runs it on the shipped picture: the grains that are on their way when the veil
+// opens are all that can settle, and they form most of the picture.
+TEST(InstallationPictures, TheIntroFormsMostOfItsPicture) {
+    const rt::Image picture = Load("BMP/Unbenannt.bmp");
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        rt::SeedRandom(seed);
+        shell::IntroState intro;
+        shell::SandGrainList grains;
+        shell::ReadIntroMask(intro, &picture);
+        shell::StartIntro(intro);
+        shell::testing::NullScreen screen;
+        rt::RecordingSound sound;
+        int32_t most = 0;
+        for (int32_t frame = 0; frame < 2000 && !(frame > 0 && intro.IntroFade == shell::kVeilClosed);
+             ++frame) {
+            shell::StepIntroVeil(intro, sound);
+            shell::MoveSandGrains(intro, grains);
+            shell::DrawIntro(screen, intro, grains, {1024, 768, 1.0f});
+            most = std::max(most, intro.SettledCount);
+        }
+        EXPECT_EQ(intro.IntroFade, shell::kVeilClosed) << "the intro ends by itself";
+        EXPECT_GT(most, intro.MaskCellCount * 8 / 10) << most << " of " << intro.MaskCellCount;
+    }
+}
+
+// The save reader takes no picture size beyond this; the largest picture shipped must stay within it.
+TEST(InstallationPictures, NoPictureIsLargerThanTheLargestAPictureCanBe) {
+    int32_t largest = 0;
+    for (const ExpectedPicture& e : ExpectedPictures()) {
+        rt::Image img = Load(e.path);
+        EXPECT_LE(img.width, play::kLargestPictureSide) << e.path;
+        EXPECT_LE(img.height, play::kLargestPictureSide) << e.path;
+        largest = std::max({largest, img.width, img.height});
+    }
+    EXPECT_EQ(largest, play::kLargestPictureSide) << "the bound is the largest shipped picture";
 }
 
 }  // namespace

@@ -162,6 +162,27 @@ TEST_F(BuildingUpkeep, ADyingBuildingBurnsByItsSizeAndLeavesDebris) {
     }
 }
 
+TEST_F(BuildingUpkeep, OneBuildingAddsABoundedNumberOfEffectsAFrameWhateverItsValues) {
+    // As wide as the runtime lets a picture be: by the square of its width it would throw 656,000.
+    BuildingRecord& wide = Add(1200, 1, 0, 1);
+    wide.Width = 16384;
+    wide.Height = 16384;
+    Frame();
+    EXPECT_EQ(Effects(21), 100u);
+    EXPECT_EQ(Effects(19), 100u);
+    // Hit points and a maximum below 0 from outside make the share left as large as the numbers go; a
+    // game speed from outside asks for thousands of tries.
+    world.Buildings.Clear();
+    world.Effects.Clear();
+    BuildingRecord& b = Add(1200);
+    b.Hp = -2147483648.0f;
+    b.MaxHp = -1;
+    game.Settings.GameSpeed = 1000;
+    for (int32_t frame = 0; frame < 50; ++frame) Frame();
+    EXPECT_EQ(Effects(22), 0u) << "a chance of 1 in 2^31";
+    EXPECT_LE(Effects(21), 50u * 300) << "three rounds of at most 100 fires a frame";
+}
+
 TEST_F(BuildingUpkeep, TheExplosionPlaysOnceAtLifeState3LargerForWideBuildings) {
     struct Case {
         int32_t width, lifeState, effektSound;

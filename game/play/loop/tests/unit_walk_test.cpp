@@ -296,6 +296,27 @@ TEST_F(UnitUpkeep, ADamagedVehicleSmokesAndBelowAThirdAndAFifthBurnsMore) {
     }
 }
 
+TEST_F(UnitUpkeep, OneUnitAddsABoundedNumberOfEffectsAFrameWhateverItsValues) {
+    game.Settings.Effekt_Spuren = 0;
+    // As wide as the runtime lets a picture be: by the square of its width it would throw 1.3 million.
+    UnitRecord& wide = Add(kTankType, 10, 10, 1, 1);
+    wide.Width = 16384;
+    wide.Height = 16384;
+    RunUnitWalk(game);
+    EXPECT_EQ(Effects(21).size(), 100u);
+    // Hit points and a maximum below 0 from outside make the share left as large as the numbers go; a
+    // game speed from outside asks for a thousand tries.
+    world.Units.Clear();
+    world.Effects.Clear();
+    UnitRecord& u = Add(kTankType, 10, 10);
+    u.Hp = -2147483648.0f;
+    u.MaxHp = -1;
+    game.Settings.GameSpeed = 1000;
+    for (int32_t frame = 0; frame < 50; ++frame) EmitDamageSmoke(game, u);
+    EXPECT_EQ(Effects(22).size(), 0u) << "a chance of 1 in 2^31";
+    EXPECT_LE(Effects(21).size(), 50u * 200) << "two rounds of at most 100 tries a frame";
+}
+
 TEST_F(UnitUpkeep, SmokeAndFireNeedTheirSetting) {
     UnitRecord& u = Add(kTankType, 10, 10);
     u.Hp = 10;

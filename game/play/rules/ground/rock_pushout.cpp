@@ -17,6 +17,9 @@ void Push(UnitRecord& u, float tileX, float tileY) {
     if (dx == 0) dx = 0.01f;
     const int32_t reach = rt::Floor(u.Width / 4.0) + 16;
     const int32_t d = rt::Round(rt::SqrtF(dx * dx + dy * dy));
+    // Only a real push counts. Every rock tile tests the units within two cells of it each frame: counting
+    // each test would take a unit that drives along a rock field past the limit within a frame or two, and
+    // it would lose its path every few frames.
     if (d >= reach) return;
     const auto overlap = static_cast<float>(reach - d);
     int32_t a = rt::Round(rt::ATan2Deg(dy / dx, 1));

@@ -116,6 +116,16 @@ void ForEachUnitWithId(World& world, int32_t id, F f) {
     }
 }
 
+// A full harvester's unloading shot is a harvest shot too, but only a shot of a harvester that still
+// collects takes spice: the other would load a full harvester and pay nothing.
+bool ShooterCollects(World& world, const ShotRecord& shot) {
+    bool collects = false;
+    ForEachUnitWithId(world, shot.ShooterId, [&](const UnitRecord& u) {
+        collects = collects || (u.Type == kHarvesterType && u.Cargo >= 0);
+    });
+    return collects;
+}
+
 }  // namespace
 
 void SeekWork(World& world, UnitRecord& unit) {
@@ -132,7 +142,7 @@ void TakeSpice(World& world, Feedback& feedback, ShotRecord& shot) {
     const int32_t x = rt::Floor(shot.X / 32 + 0.5);
     const int32_t y = rt::Floor(shot.Y / 32 + 0.5);
     const FloorPlateRecord* plate = SpicePlateAt(world, x, y);
-    if (plate == nullptr) return;
+    if (plate == nullptr || !ShooterCollects(world, shot)) return;
     const auto number = static_cast<float>(plate->Number);
     shot.Lifetime = 0;
     TurnPlatesToSand(world, x, y);

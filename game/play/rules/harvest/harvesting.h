@@ -14,7 +14,8 @@ inline constexpr int32_t kFullCargo = 5;  // loads a harvester carries; a full o
 void SeekWork(World& world, UnitRecord& unit);
 
 // A collecting shot over a spice vertex takes it: the vertex turns to sand on the ground, its plates and
-// the radar, the shooter carries one load more, and every unit aiming at the vertex is released.
+// the radar, the shooter carries one load more, and every unit aiming at the vertex is released. The shot
+// of a full harvester, or of one that is gone, passes over spice.
 void TakeSpice(World& world, Feedback& feedback, ShotRecord& shot);
 
 // A full harvester's shot that hit an incinerator, of any owner and finished or not, delivers one load and

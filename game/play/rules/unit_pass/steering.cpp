@@ -37,12 +37,20 @@ void TurnToward(UnitRecord& unit, int32_t a) {
 
 // remaining100 is 100 times the pixels left; the unit brakes once its speed is above its root. A unit
 // already inside its stopping distance has a negative remainder without a root, and only brakes.
+// A standing unit that starts is not braked in the same frame: at high game speeds one step of 2 x
+// GameSpeed is above the root for the last pixels before the stop (10 at speed 16), and start and brake
+// would cancel for good, leaving a harvester out of its arm's reach and a move order unfinished.
 void ApplySpeedRules(UnitRecord& unit, int32_t a, float remaining100, float gameSpeed) {
     const float off = std::fabs(unit.Heading - static_cast<float>(a));
     const bool hasRoot = remaining100 >= 0;
     const float s = hasRoot ? std::sqrt(remaining100) : 0;
-    if (hasRoot && s > unit.Speed && off < 10 && unit.Speed < unit.MaxSpeed) unit.Speed += 2 * gameSpeed;
-    if ((!hasRoot || s < unit.Speed || off > 90) && unit.Speed > 0) unit.Speed -= 2 * gameSpeed;
+    const bool standing = !(unit.Speed > 0);
+    bool starts = false;
+    if (hasRoot && s > unit.Speed && off < 10 && unit.Speed < unit.MaxSpeed) {
+        unit.Speed += 2 * gameSpeed;
+        starts = standing;
+    }
+    if ((!hasRoot || s < unit.Speed || off > 90) && unit.Speed > 0 && !starts) unit.Speed -= 2 * gameSpeed;
 }
 
 // Arrived: the unit keeps its path and target but stops turning where it stands.

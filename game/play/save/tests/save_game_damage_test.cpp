@@ -52,9 +52,11 @@ std::unique_ptr<World> BaseWorld() {
 // Where the values of BaseWorld's file stand.
 struct Base {
     static constexpr size_t kBuilding = 4, kBuildingOwner = 20, kBuildingType = 8, kBuildingWidth = 12,
-                            kBuildingTileX = 40, kCurrentItem = 52;
+                            kBuildingHeight = 16, kBuildingHp = 24, kBuildingMaxHp = 28, kBuildingTileX = 40,
+                            kCurrentItem = 52;
     static constexpr size_t kUnitCount = 100, kUnit = 104, kUnitType = 108, kUnitWidth = 112,
-                            kUnitHeight = 116, kUnitOwner = 124, kUnitX = 136, kUnitY = 140;
+                            kUnitHeight = 116, kUnitOwner = 124, kUnitHp = 128, kUnitMaxHp = 132,
+                            kUnitX = 136, kUnitY = 140;
     static constexpr size_t kShotCount = 244, kShotOwner = 256, kView = 288;
     const EmptyListOffsets at{41, 41, 1};
     const size_t shift = kView - 12;
@@ -78,6 +80,8 @@ TEST(SaveDamage, TheOffsetsOfTheBaseFileAreRight) {
     const std::string bytes = BaseBytes();
     const Base at;
     EXPECT_EQ(I32At(bytes, Base::kBuildingOwner), 1);
+    EXPECT_EQ(I32At(bytes, Base::kBuildingHeight), 128);
+    EXPECT_EQ(I32At(bytes, Base::kBuildingHp), 100);
     EXPECT_EQ(I32At(bytes, Base::kCurrentItem), 2001);
     EXPECT_EQ(I32At(bytes, Base::kUnitCount), 1);
     EXPECT_EQ(I32At(bytes, Base::kUnitOwner), 2);
@@ -210,13 +214,23 @@ TEST(SaveDamage, RecordsThatCannotLiveInAWorldAreSkippedWhenRead) {
         {"footprint up to the grid's edge", Base::kBuildingTileX, 254 * 32, 1, 1, 1, 1},
         {"footprint of a huge picture", Base::kBuildingWidth, INT_MAX, 0, 1, 1, 1},
         {"building of negative width", Base::kBuildingWidth, -64, 0, 1, 1, 1},
+        {"building of the largest picture", Base::kBuildingWidth, 1440, 1, 1, 1, 1},
+        {"building wider than any picture", Base::kBuildingWidth, 1441, 0, 1, 1, 1},
+        {"building higher than any picture", Base::kBuildingHeight, 1472, 0, 1, 1, 1},
+        {"building with a maximum below 0", Base::kBuildingMaxHp, -1, 0, 1, 1, 1},
+        {"building with no hit points to lose", Base::kBuildingMaxHp, 0, 1, 1, 1, 1},
+        {"dying building below 0", Base::kBuildingHp, INT_MIN, 1, 1, 1, 1},
         {"unit of player 0", Base::kUnitOwner, 0, 1, 0, 1, 1},
         {"unit of player 99", Base::kUnitOwner, 99, 1, 0, 1, 1},
         {"unit type beyond the items", Base::kUnitType, 3002, 1, 0, 1, 1},
         {"unit type -2", Base::kUnitType, -2, 1, 0, 1, 1},
         {"unit of a huge picture", Base::kUnitWidth, INT_MAX, 1, 0, 1, 1},
         {"unit of negative height", Base::kUnitHeight, -1, 1, 0, 1, 1},
-        {"unit of the largest picture", Base::kUnitHeight, 16384, 1, 1, 1, 1},
+        {"unit of the largest picture", Base::kUnitHeight, 1440, 1, 1, 1, 1},
+        {"unit wider than any picture", Base::kUnitWidth, 1441, 1, 0, 1, 1},
+        {"unit as large as the runtime's pictures", Base::kUnitHeight, 16384, 1, 0, 1, 1},
+        {"unit with a maximum below 0", Base::kUnitMaxHp, -1, 1, 0, 1, 1},
+        {"dying unit below 0", Base::kUnitHp, INT_MIN, 1, 1, 1, 1},
         {"unit left of the grid", Base::kUnitX, -1, 1, 0, 1, 1},
         {"unit below the grid", Base::kUnitY, kGridSize * 32, 1, 0, 1, 1},
         {"unit on the grid's last cell", Base::kUnitY, kGridSize * 32 - 1, 1, 1, 1, 1},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -53,6 +54,73 @@ TEST_F(ShotsTest, AShotFliesOneStepPerGameSecondAndEndsWithItsLifetime) {
     world().Effects.ForEachConst(
         [&](const EffectRecord& e) { trail += e.Sprite == 3101 && e.Size == 8 ? 1 : 0; });
     EXPECT_EQ(trail, 3u + 4u);
+}
+
+TEST_F(ShotsTest, AGameSpeedFromOutsideGivesAtMostSixteenSubSteps) {
+    const struct {
+        float speed;
+        float lifetimeAfter;
+    } cases[] = {{16, 84}, {17, 84}, {1000, 84}, {1, 99}, {-5, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        w.session.Settings.GameSpeed = c.speed;
+        world().Shots.Clear();
+        AddShot(world(), 7, 3001, 16, 1, 100, 100, 90, 0, 10, 0, 100);
+        UpdateShots(w.world(), w.rules(), w.feedback);
+        ASSERT_EQ(world().Shots.Count(), 1u);
+        EXPECT_EQ(world().Shots.Current().Lifetime, c.lifetimeAfter);
+    }
+}
+
+TEST_F(ShotsTest, EachWeaponLeavesItsOwnTrailAndTheToolsNone) {
+    struct Case {
+        float kind;
+        float maxSpeed, spread;  // speed 0 to maxSpeed, direction within spread of the shot's
+        float minAlpha, maxAlpha;
+    };
+    const Case cases[] = {
+        {3001, 0, 0, 100, 155}, {3002, 0, 0, 100, 155},  {3003, 0, 0, 155, 155},
+        {3004, 0, 0, 100, 155}, {3005, 30, 50, 55, 155}, {3006, 20, 30, 55, 155},
+    };
+    w.session.Settings.GameSpeed = 16;
+    w.session.Display.ScreenScale = 0.75f;
+    rt::SeedRandom(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        world().Shots.Clear();
+        world().Effects.Clear();
+        // Standing still at (1001, 1003) with a heading of 90: 16 sub-steps of 30 frames.
+        AddShot(world(), 7, c.kind, 14, 1, 1001, 1003, 90, 0, 0, 0, 1000);
+        for (int32_t frame = 0; frame < 30; ++frame) UpdateShots(w.world(), w.rules(), w.feedback);
+        ASSERT_EQ(world().Effects.Count(), 480u);
+        float fastest = 0, widest = 0, lowest = 255, highest = 0;
+        world().Effects.ForEachConst([&](const EffectRecord& e) {
+            EXPECT_EQ(e.Sprite, c.kind - 3000 + 3100);
+            EXPECT_EQ(e.Size, 8);
+            EXPECT_EQ(e.X, 751);  // 1001 x 0.75 = 750.75
+            EXPECT_EQ(e.Y, 752);  // 752.25
+            fastest = std::max(fastest, e.Speed);
+            widest = std::max(widest, std::fabs(e.Direction - 90));
+            lowest = std::min(lowest, e.Alpha);
+            highest = std::max(highest, e.Alpha);
+        });
+        // 480 draws reach within a few of each end.
+        EXPECT_LE(fastest, c.maxSpeed);
+        EXPECT_GE(fastest, c.maxSpeed * 0.9f);
+        EXPECT_LE(widest, c.spread);
+        EXPECT_GE(widest, c.spread * 0.9f);
+        EXPECT_GE(lowest, c.minAlpha);
+        EXPECT_LE(lowest, c.minAlpha + 5);
+        EXPECT_LE(highest, c.maxAlpha);
+        EXPECT_GE(highest, c.maxAlpha - 5);
+    }
+    for (float tool : {3007.0f, 3011.0f, 3012.0f}) {
+        world().Shots.Clear();
+        world().Effects.Clear();
+        AddShot(world(), 7, tool, 16, 1, 1001, 1003, 90, 0, 0, 0, 1000);
+        UpdateShots(w.world(), w.rules(), w.feedback);
+        EXPECT_TRUE(world().Effects.Empty()) << tool;
+    }
 }
 
 TEST_F(ShotsTest, DamageToUnitsFollowsTheTable) {
@@ -174,7 +242,7 @@ TEST_F(ShotsTest, TheHammerRepairsADamagedOwnTowerAndTheLastBlowReleasesTheBuild
 
 TEST_F(ShotsTest, HammerBlowsRepairFirstThenBuildAndTheBlowPastTheTotalReleasesTheBuilders) {
     BuildingRecord& b = Building(10, 10, 1, 555);
-    b.Hp = 98;
+    b.Hp = 93;
     b.Progress = 3;
     UnitRecord& builder = w.Add(kBuilder, 8.5f, 10.5f);
     builder.TargetId = 555;
@@ -182,6 +250,9 @@ TEST_F(ShotsTest, HammerBlowsRepairFirstThenBuildAndTheBlowPastTheTotalReleasesT
         Shot(3011, 1, 352, 352, 0, 5);
         UpdateShots(w.world(), w.rules(), w.feedback);
     };
+    blow();
+    EXPECT_EQ(b.Hp, 98);
+    EXPECT_EQ(b.Progress, 3) << "repaired first";
     blow();
     EXPECT_EQ(b.Hp, 100);
     EXPECT_EQ(b.Progress, 8) << "103 is above full health: the blow also builds";
@@ -215,7 +286,9 @@ TEST_F(ShotsTest, OwnShotsHitOwnBuildingsAndUnfinishedOnesFallAtOnce) {
 TEST_F(ShotsTest, ACaptureShotTakesTheBuildingAndTheEngineersGoIntoIt) {
     BuildingRecord& b = Building(10, 10, 1, 555);
     b.Queue = "2101      ";
-    b.Progress = 10;
+    b.Progress = 7;
+    b.CurrentItem = 2201;
+    b.ItemTimeLeft = 90;
     for (int32_t owner : {2, 1}) {
         UnitRecord& engineer = w.Add(2107, 8.5f, 10.5f, owner);
         engineer.TargetId = 555;
@@ -227,6 +300,9 @@ TEST_F(ShotsTest, ACaptureShotTakesTheBuildingAndTheEngineersGoIntoIt) {
     EXPECT_EQ(b.Owner, 2);
     EXPECT_EQ(b.Queue, "2101      ");
     EXPECT_EQ(b.Hp, 100);
+    EXPECT_EQ(b.Progress, 7) << "the building keeps its construction";
+    EXPECT_EQ(b.CurrentItem, 2201);
+    EXPECT_EQ(b.ItemTimeLeft, 90);
     EXPECT_EQ(world().Units.Count(), 1u) << "every engineer aiming at it vanished";
     EXPECT_EQ(tank.TargetId, -1);
     // At an own building the capture shot only releases.
@@ -260,6 +336,45 @@ TEST_F(ShotsTest, TheLocalPlayerIsWarnedOfAttacksOutOfSightWhateverTheSpeechSett
     EXPECT_EQ(warnings(5.5f, 72), 0) << "on screen";
     EXPECT_GT(warnings(80.5f, 74), 0);
     EXPECT_GT(warnings(80.5f, 72), 0);
+}
+
+TEST_F(ShotsTest, WarningsComeOneHitIn21AtUnitsAndOneIn11AtBuildingsAndOnlyFromWeapons) {
+    rt::SeedRandom(9);
+    // Out of sight; each call lands its hits one a frame.
+    const auto warnings = [&](bool atBuilding, float kind, int32_t owner, int32_t hits) {
+        world().Units.Clear();
+        world().Buildings.Clear();
+        w.sound.ClearCalls();
+        UnitRecord& u = w.Add(kTank, 80.5f, 5.5f, owner);
+        BuildingRecord& b = Building(79.5f, 20, owner, 555);
+        for (int32_t i = 0; i < hits; ++i) {
+            u.Hp = 100;
+            b.Hp = 50;  // the hammer has work
+            b.Owner = owner;
+            if (atBuilding) {
+                Shot(kind, 2, 80.5f * 32, 21 * 32, kind == 3011 ? 0 : 1, kind == 3011 ? 5 : 0);
+            } else {
+                Shot(kind, 2, 80.5f * 32, 5.5f * 32, 1);
+            }
+            UpdateShots(w.world(), w.rules(), w.feedback);
+            EXPECT_TRUE(world().Shots.Empty()) << "every shot hits";
+        }
+        int32_t plays = 0;
+        for (const std::string& call : w.sound.Calls())
+            plays += call == "Play 74" || call == "Play 72" ? 1 : 0;
+        return plays;
+    };
+    const int32_t atUnits = warnings(false, 3001, 1, 2100);
+    EXPECT_GT(atUnits, 70) << "about 100";
+    EXPECT_LT(atUnits, 130);
+    const int32_t atBuildings = warnings(true, 3001, 1, 1100);
+    EXPECT_GT(atBuildings, 70) << "about 100";
+    EXPECT_LT(atBuildings, 130);
+    EXPECT_EQ(warnings(false, 3001, 3, 300), 0) << "another player's unit";
+    EXPECT_EQ(warnings(true, 3001, 3, 300), 0) << "another player's building";
+    EXPECT_EQ(warnings(false, 3007, 1, 300), 0) << "a capture shot does a unit no harm";
+    EXPECT_GT(warnings(true, 3007, 1, 300), 0) << "a capture is an attack";
+    EXPECT_EQ(warnings(true, 3011, 1, 300), 0) << "the hammer is a tool";
 }
 
 TEST_F(ShotsTest, APlasmaShotSplitsIntoFragmentsWithSixTenthsOfTheDamage) {

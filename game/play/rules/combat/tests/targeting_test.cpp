@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/play/rules/unit_pass/unit_pass.h"
 #include "game/testing/test_objects.h"
@@ -130,26 +131,89 @@ TEST_F(TargetingTest, OnlyAComputerPlayersUnitsGoForTheChosenEnemysBuildings) {
 
 TEST_F(TargetingTest, AConstructionVehicleAtWorkTakesOwnBuildingsThatNeedIt) {
     w.world().PictureSizes.Set(1100, 128, 128);
-    // Range 3 reaches 3 x 32 x 8 - 32 = 736 pixels to the centre (one cell in from the top-left corner).
-    AddTestBuilding(world(), 1100, 23, 1);  // centre 736 pixels from the vehicle
-    world().Buildings.Current().Progress = 5;
-    AddTestBuilding(world(), 1100, 22, 1);  // 704: whole and finished
-    AddBuilding(world(), {.Id = 100030,
-                          .Type = 1100,
-                          .Owner = 1,
-                          .Hp = 50,
-                          .MaxHp = 100,
-                          .Progress = 10,
-                          .ProgressTotal = 10,
-                          .TileX = 22.9f,
-                          .TileY = 1});
-    for (int32_t stance : {0, 3}) {
+    struct Case {
+        const char* name;
+        float tileX;  // the centre lies tileX x 32 pixels right of the vehicle
+        float hp, progress;
+        int32_t owner, stance;
+        bool taken;
+    };
+    // Range 3 reaches below 3 x 32 x 8 - 32 = 736 pixels to the centre (one cell in from the top-left).
+    const Case cases[] = {
+        {"unfinished, just within reach", 22.96875f, 100, 5, 1, 3, true},
+        {"unfinished, at the reach", 23, 100, 5, 1, 3, false},
+        {"damaged, within reach", 22.96875f, 50, 10, 1, 3, true},
+        {"damaged, at the reach", 23, 50, 10, 1, 3, false},
+        {"whole and finished", 10, 100, 10, 1, 3, false},
+        {"another player's", 10, 50, 5, 2, 3, false},
+        {"a passive vehicle", 10, 50, 5, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         world().Units.Clear();
+        world().Buildings.Clear();
+        AddTestBuilding(world(), 1100, c.tileX, 1, c.owner);
+        BuildingRecord& b = world().Buildings.Current();
+        b.Hp = c.hp;
+        b.Progress = c.progress;
         UnitRecord& u = w.Add(kBuilder, 1.0f, 2.0f);
-        u.Stance = stance;
+        u.Stance = c.stance;
         TargetScan scan{.Best = 1000000, .Candidate = -1};
         ChooseTarget(world(), u, scan);
-        EXPECT_EQ(u.TargetId, stance == 3 ? 100030 : -1) << "stance " << stance;
+        EXPECT_EQ(u.TargetId, c.taken ? static_cast<float>(b.Id) : -1);
+    }
+}
+
+TEST_F(TargetingTest, AUnitOnAMoveOrderTakesNoBuilding) {
+    w.world().PictureSizes.Set(1100, 128, 128);
+    world().Players[1].Enemy = 2;
+    AddTestBuilding(world(), 1100, 15, 15, 2);
+    world().Buildings.Current().Id = 501;
+    AddTestBuilding(world(), 1100, 4, 4, 1);
+    world().Buildings.Current().Id = 502;
+    world().Buildings.Current().Progress = 5;
+    for (auto [type, building] : {std::pair{kTank, 501.0f}, {kBuilder, 502.0f}}) {
+        SCOPED_TRACE(type);
+        for (float target : {0.0f, -1.0f}) {
+            world().Units.Clear();
+            UnitRecord& u = w.Add(type, 1.5f, 1.5f);
+            u.Stance = 3;
+            u.TargetId = target;
+            TargetScan scan{.Best = 1000000, .Candidate = rt::Round(target)};
+            ChooseTarget(world(), u, scan);
+            EXPECT_EQ(u.TargetId, target == 0 ? 0 : building) << "target " << target;
+        }
+    }
+}
+
+TEST_F(TargetingTest, DyingUnitsAreNoNewTargetsDyingBuildingsStillAreAndPursuitFollowsBoth) {
+    w.world().PictureSizes.Set(1100, 128, 128);
+    for (int32_t lifeState : {0, 1, 2, -1}) {
+        SCOPED_TRACE(lifeState);
+        world().Units.Clear();
+        UnitRecord& enemy = w.Add(kTank, 8.5f, 5.5f, 2);
+        enemy.LifeState = lifeState;
+        UnitRecord& tank = w.Add(kTank, 5.5f, 5.5f);
+        tank.Range = 7;
+        UpdateUnits(world(), w.rules(), w.feedback);
+        EXPECT_EQ(tank.TargetId, lifeState == 0 ? enemy.Id : -1) << "a unit chosen in the neighbour pass";
+        // A unit already after it follows it while it dies.
+        tank.TargetId = enemy.Id;
+        tank.DestX = tank.DestY = 1;
+        PursueTarget(world(), w.feedback, nullptr, tank);
+        EXPECT_EQ(tank.DestX, lifeState >= 0 ? enemy.X : 1);
+    }
+    world().Units.Clear();
+    world().Players[1].Enemy = 2;
+    for (int32_t lifeState : {0, 2, -1}) {
+        SCOPED_TRACE(lifeState);
+        world().Buildings.Clear();
+        AddTestBuilding(world(), 1100, 15, 15, 2, lifeState);
+        const auto id = static_cast<float>(world().Buildings.Current().Id);
+        UnitRecord& u = w.Add(kTank, 1.5f, 1.5f);
+        TargetScan scan{.Best = 1000000, .Candidate = -1};
+        ChooseTarget(world(), u, scan);
+        EXPECT_EQ(u.TargetId, lifeState >= 0 ? id : -1);
     }
 }
 
@@ -157,6 +221,8 @@ TEST_F(TargetingTest, TheSwitchKeepsAPlayersOrderAndDropsAPathFarBeyondTheNewTar
     UnitRecord& u = w.Add(kTank, 5.5f, 5.5f);
     u.TargetId = 500;
     u.DestX = 15.5f;  // 320 pixels away
+    u.WaypointX = 7.5f;
+    u.WaypointY = 6.5f;
     u.Path = "ab";
     u.PlayerOrder = 1;
     TargetScan scan{.Best = 100, .Candidate = 900};
@@ -173,6 +239,7 @@ TEST_F(TargetingTest, TheSwitchKeepsAPlayersOrderAndDropsAPathFarBeyondTheNewTar
     EXPECT_EQ(u.Path, "");
     EXPECT_EQ(u.DestX, u.X);
     EXPECT_EQ(u.WaypointX, u.X);
+    EXPECT_EQ(u.WaypointY, u.Y);
 }
 
 TEST_F(TargetingTest, PursuitFollowsPlatesBuildingCornersAndUnits) {

@@ -191,6 +191,27 @@ TEST_F(Harvesting, TakingAVertexTurnsItToSandOnTheGroundTheTilesAndTheRadar) {
     EXPECT_GE(SpritesAt(9, 9)[0], 4421) << "its one spice corner gone";
 }
 
+TEST_F(Harvesting, OnlyPlatesOfTheSpiceSetTakeTheSandCornerAndEachOnce) {
+    // The vertex (5, 5) is spice; its four cells show it in different tile sets.
+    world().TerrainGrid(5, 5) = SpiceColour;
+    world().FloorPlates.Clear();
+    const struct {
+        std::string name;
+        int32_t x, y, sprite, after;
+    } plates[] = {
+        {"plain spice takes its bottom-right corner", 4, 4, 4632, 4600 + 4},
+        {"a transition takes its bottom-left corner", 5, 4, 4600 + 2, 4600 + 2 + 8},
+        {"a corner already sand stays", 5, 5, 4600 + 1 + 4, 4600 + 1 + 4},
+        {"another set's tile stays", 4, 5, 4509, 4509},
+    };
+    int32_t number = 2;
+    for (const auto& p : plates) AddFloorPlate(world(), number++, p.sprite, p.x, p.y);
+    UnitRecord& h = Harvester(3, 3);
+    TakeSpice(w.world(), w.feedback, Shot(h, 5 * 32, 5 * 32));
+    for (const auto& p : plates) EXPECT_EQ(SpritesAt(p.x, p.y), std::vector<int32_t>{p.after}) << p.name;
+    EXPECT_EQ(world().TerrainGrid(5, 5), SandColour);
+}
+
 TEST_F(Harvesting, AShotOffSpiceOrOffTheGridTakesNothing) {
     Spice({{5, 5}});
     UnitRecord& h = Harvester(4, 5);
@@ -258,6 +279,38 @@ TEST_F(Harvesting, AFlyingShotTakesTheFirstSpiceOnItsLineAndNoMore) {
     EXPECT_EQ(world().TerrainGrid(9, 5), SandColour);
     EXPECT_EQ(h.Cargo, 1);
     EXPECT_EQ(second.Cargo, 1);
+}
+
+TEST_F(Harvesting, OnlyACollectingHarvestersShotTakesSpice) {
+    Spice({{8, 5}});
+    const struct {
+        std::string name;
+        int32_t cargo;
+        bool shooterGone;
+        int32_t wantCargo;
+        bool taken;
+    } cases[] = {
+        {"collecting", 2, false, 3, true},
+        {"full, on its way to unload", -5, false, -5, false},
+        {"partly unloaded", -1, false, -1, false},
+        {"its harvester is gone", 0, true, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().Units.Clear();
+        world().Shots.Clear();
+        world().TerrainGrid(8, 5) = SpiceColour;
+        UnitRecord& h = Harvester(5, 5);
+        h.Cargo = c.cargo;
+        // Rightward over the vertex at 2 pixels a sub-step.
+        Shot(h, 160, 160, 0, 20, 60);
+        if (c.shooterGone) h.Id += 1;
+        for (int32_t i = 0; i < 60; ++i) UpdateShots(w.world(), w.rules(), w.feedback);
+        EXPECT_EQ(h.Cargo, c.wantCargo);
+        EXPECT_EQ(world().TerrainGrid(8, 5), c.taken ? SandColour : SpiceColour);
+        EXPECT_EQ(MinimapPaints(8, 5), c.taken ? 1 : 0);
+        screen.ClearCalls();
+    }
 }
 
 TEST_F(Harvesting, EachUnloadingHitPaysTheHarvestersOwnerAndSetsThePlantSmoking) {

@@ -61,6 +61,8 @@ TEST_F(SteeringTest, SpeedByTaskAndDistanceLeft) {
         float targetId;
         float dP;
         float speedAfter;
+        float speed = 30;
+        float gameSpeed = 1;
     };
     // Speed 30, on course, game speed 1: 32 accelerates, 28 brakes, 30 keeps the speed.
     const Case cases[] = {
@@ -82,11 +84,19 @@ TEST_F(SteeringTest, SpeedByTaskAndDistanceLeft) {
         {"builder at work", kBuilder, 3, 0, 7, 150, 32},  // (150 - 96) x 100
         {"builder at its building", kBuilder, 3, 0, 7, 90, 28},
         {"builder not at work", kBuilder, 2, 0, 7, 50, 30},
+        // A standing unit that starts is not braked in the same frame. At game speed 16 a step is 32,
+        // above the root of the last 10 pixels before the stop.
+        {"standing harvester 33 pixels from its spice", kHarvester, 3, 0, 7, 33, 32, 0, 16},  // root 30
+        {"standing, on a move order 9 pixels short", kTank, 2, 0, 0, 9, 32, 0, 16},
+        {"standing pursuer 5 pixels beyond its range", kTank, 2, 0, 7, 101, 32, 0, 16},
+        {"standing harvester at its stop", kHarvester, 3, 0, 7, 24, 0, 0, 16},
+        {"moving at game speed 16: up and down again", kTank, 2, 0, 0, 9, 10, 10, 16},
     };
     for (const Case& c : cases) {
+        w.session.Settings.GameSpeed = c.gameSpeed;
         UnitRecord& u = Facing(c.type, 0, c.dP);
         u.Heading = 360;
-        u.Speed = 30;
+        u.Speed = c.speed;
         u.Stance = c.stance;
         u.Cargo = c.cargo;
         u.TargetId = c.targetId;
@@ -128,6 +138,8 @@ TEST_F(SteeringTest, AMovingUnitBrakesBelowTheRootOfTheDistanceLeftAndArrivesWit
         u.TargetId = 0;
         u.PlayerOrder = 1;
         u.TurnVelocity = 0.6f;
+        u.WaypointX = 9.5f;
+        u.WaypointY = 7.5f;
         u.Path = "\x2a\x28";
         SteerUnit(w.world(), w.rules(), w.feedback, u);
         EXPECT_EQ(u.Speed, c.speedAfter) << c.dP;
@@ -137,6 +149,7 @@ TEST_F(SteeringTest, AMovingUnitBrakesBelowTheRootOfTheDistanceLeftAndArrivesWit
             EXPECT_EQ(u.DestX, u.X);
             EXPECT_EQ(u.DestY, u.Y);
             EXPECT_EQ(u.WaypointX, u.X);
+            EXPECT_EQ(u.WaypointY, u.Y);
             EXPECT_EQ(u.TurnVelocity, 0);
             EXPECT_EQ(u.Path, "\x2a\x28");  // the path is left as it is
         }

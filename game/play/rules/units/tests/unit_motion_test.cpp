@@ -47,10 +47,46 @@ TEST(UnitMotion, HeadingIsAWholeDegreeAfterwards) {
         UnitRecord u;
         u.Heading = c.heading;
         u.TurnVelocity = c.turnVelocity;
+        u.TurnRate = 10;  // below its full rate of 1 degree a second
         IntegrateMotion(u, c.speed);
         EXPECT_EQ(u.Heading, c.headingAfter) << c.heading << " + " << c.turnVelocity;
         EXPECT_FLOAT_EQ(u.TurnVelocity, c.turnVelocityAfter) << c.heading << " + " << c.turnVelocity;
     }
+}
+
+TEST(UnitMotion, ATurnAtFullRateIsNotRoundedAway) {
+    struct Case {
+        const char* what;
+        float heading, turnVelocity, turnRate, speed;
+        float headingAfter;
+    };
+    const Case cases[] = {
+        {"turn rate 4 at its limit", 10, 0.4f, 4, 1, 11},
+        {"and past it", 10, 0.5f, 4, 1, 11},
+        {"to the smaller angles", 0, -0.4f, 4, 1, 359},
+        {"turn rate 5: 0.5 would round to the even 10", 10, 0.5f, 5, 1, 11},
+        {"below the limit it is lost", 10, 0.3f, 4, 1, 10},
+        {"a turn of a degree or more is rounded as before", 10, 0.6f, 4, 1, 11},
+        {"at game speed 4 it rounds as before", 10, 0.4f, 4, 4, 12},
+        {"standing still", 10, 0, 0, 1, 10},
+    };
+    for (const Case& c : cases) {
+        UnitRecord u;
+        u.Heading = c.heading;
+        u.TurnVelocity = c.turnVelocity;
+        u.TurnRate = c.turnRate;
+        IntegrateMotion(u, c.speed);
+        EXPECT_EQ(u.Heading, c.headingAfter) << c.what;
+    }
+    // Turning at game speed 1 under the steering's limit test and the wear of 0.1 a frame, a harvester
+    // (turn rate 4) turns through 90 degrees.
+    UnitRecord u;
+    u.TurnRate = 4;
+    for (int32_t frame = 0; frame < 400 && u.Heading != 90; ++frame) {
+        IntegrateMotion(u, 1);
+        if (u.TurnVelocity < u.TurnRate / 10) u.TurnVelocity += 0.2f;
+    }
+    EXPECT_EQ(u.Heading, 90);
 }
 
 TEST(UnitMotion, HeadingsFromOutsideEndInRange) {
