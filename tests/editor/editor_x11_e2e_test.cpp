@@ -5,22 +5,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/core/image.h"
-#include "tests/editor/x_display.h"
 #include "tests/startup/installed_game.h"
+#include "tests/x11/x_server.h"
 
 namespace {
 
 using startup_e2e::InstalledGame;
-using x_test::Region;
+using namespace x11_e2e;
 
-constexpr const char* kTitle = "^Missionseditor - ZORVAK$";
+constexpr const char* kTitle = "Missionseditor - ZORVAK";
 // The map view's place in the area below the menu bar, and a length of its grid lines that no other white
 // line on the screen reaches.
 constexpr int kViewX = 380, kViewY = 22, kGridRun = 500;
@@ -54,21 +54,20 @@ double Distance(const Mean& a, const Mean& b) {
 
 class EditorOnX : public ::testing::Test {
   protected:
-    ~EditorOnX() override {
-        if (editor_ > 0) x_test::WaitForExit(editor_, x_test::Seconds(1));
-    }
-
     // As a user runs it (real boxes and dialogs), or with the headless hooks on real windows.
     void Start(bool asAUser) {
-        ASSERT_TRUE(x.Ok());
+        ASSERT_TRUE(x.Running()) << "Xvfb did not start (scripts/deps.sh installs it)";
         std::vector<std::string> env = {"ZORVAK_TRACE=" + game.Folder() + "trace.txt"};
         if (!asAUser) env.insert(env.end(), {"ZORVAK_HEADLESS=1", "ZORVAK_X11=1"});
-        editor_ = x.Start(game.Daten("Editor"), env, game.Folder() + "output.txt");
-        ASSERT_TRUE(x.WaitForWindow(kTitle)) << "no editor window";
-        std::optional<std::string> place = x.XDoTool({"getwindowgeometry", *x.WaitForWindow(kTitle)});
+        editor_ = std::make_unique<Program>(x, game.Daten("Editor"), env, game.Folder() + "output.txt");
+        const std::optional<std::string> window = x.WaitWindow(kTitle);
+        ASSERT_TRUE(window) << "no editor window";
+        const std::optional<Area> place = x.Geometry(*window);
         ASSERT_TRUE(place);
-        EXPECT_NE(place->find("Position: 0,0"), std::string::npos) << *place;
-        EXPECT_NE(place->find("Geometry: 1000x640"), std::string::npos) << *place;
+        EXPECT_EQ(place->x, 0);
+        EXPECT_EQ(place->y, 0);
+        EXPECT_EQ(place->w, 1000);
+        EXPECT_EQ(place->h, 640);
         std::optional<rt::Image> shot =
             x.WaitForScreen([](const rt::Image& s) { return ViewTop(s).has_value(); });
         ASSERT_TRUE(shot) << "the map view was not drawn";
@@ -81,12 +80,14 @@ class EditorOnX : public ::testing::Test {
     int ViewY(int y) const { return areaY_ + kViewY + y; }
     static int ViewX(int x) { return kViewX + x; }
 
-    // A part of the area or of the view on a screenshot.
+    // A part of the area or of the view on the screen, and its pixels on a screenshot.
+    Area InArea(int x, int y, int w, int h) const { return {x, AreaY(y), w, h}; }
+    Area InView(int x, int y, int w, int h) const { return {ViewX(x), ViewY(y), w, h}; }
     std::vector<uint32_t> AreaPart(const rt::Image& shot, int x, int y, int w, int h) const {
-        return Region(shot, x, AreaY(y), w, h);
+        return Crop(shot, InArea(x, y, w, h)).pixels;
     }
     std::vector<uint32_t> ViewPart(const rt::Image& shot, int x, int y, int w, int h) const {
-        return Region(shot, ViewX(x), ViewY(y), w, h);
+        return Crop(shot, InView(x, y, w, h)).pixels;
     }
 
     // The pointer off the view twice: the view's preview follows the pointer one message late.
@@ -105,36 +106,26 @@ class EditorOnX : public ::testing::Test {
     void Menu(const std::vector<std::string>& keys) {
         const rt::Image before = x.Screenshot();
         EXPECT_TRUE(x.Click(25, 8));
-        ScreenWhen(
-            [&](const rt::Image& s) { return Region(s, 0, 22, 150, 30) != Region(before, 0, 22, 150, 30); },
-            "the menu did not open");
-        std::vector<std::string> args = {"key"};
-        args.insert(args.end(), keys.begin(), keys.end());
-        EXPECT_TRUE(x.XDoTool(args));
+        EXPECT_TRUE(x.ChangedArea(before, {0, 22, 150, 30})) << "the menu did not open";
+        EXPECT_TRUE(x.Keys(keys));
     }
     void Quit() {
         Menu({"Up", "Return"});  // "Beenden", the last item
-        EXPECT_EQ(x_test::WaitForExit(editor_), 0);
-        editor_ = -1;
+        EXPECT_EQ(editor_->Wait(), 0);
     }
     // Types into the window of that title (a box or a dialog), then Return.
-    void TypeInto(const std::string& titlePattern, const std::string& text) {
-        std::optional<std::string> window = x.WaitForWindow(titlePattern);
-        ASSERT_TRUE(window) << titlePattern;
+    void TypeInto(const std::string& title, const std::string& text) {
+        std::optional<std::string> window = x.WaitWindow(title);
+        ASSERT_TRUE(window) << title;
         EXPECT_TRUE(x.Focus(*window));
         if (!text.empty()) {
-            EXPECT_TRUE(x.XDoTool({"type", "--delay", "5", text}));
+            EXPECT_TRUE(x.Type(text));
         }
-        EXPECT_TRUE(x.XDoTool({"key", "Return"}));
-        EXPECT_TRUE(x.WaitUntilGone(titlePattern)) << titlePattern;
+        EXPECT_TRUE(x.Keys({"Return"}));
+        EXPECT_TRUE(x.WaitWindowGone(title)) << title;
     }
 
-    std::vector<std::string> Trace() const {
-        std::vector<std::string> lines;
-        std::ifstream in(game.Folder() + "trace.txt");
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> Trace() const { return TraceLines(game.Folder() + "trace.txt"); }
     Mean PictureMean(const std::string& file) const {
         const std::string bytes = game.Read(file);
         std::optional<rt::Image> picture =
@@ -143,12 +134,13 @@ class EditorOnX : public ::testing::Test {
         return picture ? MeanOf(picture->pixels) : Mean{};
     }
 
-    x_test::XDisplay x;
+    XServer x{1280, 1024};
     InstalledGame game;
     rt::Image first;  // the window as it first showed its map view
 
   private:
-    pid_t editor_ = -1;
+    // Ended before the installation copy and the server go.
+    std::unique_ptr<Program> editor_;
     int areaY_ = 0;
 };
 
@@ -227,11 +219,9 @@ TEST_F(EditorOnX, TheGameTypesExcludeEachOtherUnderThePointer) {
 TEST_F(EditorOnX, TheReportIsARealBoxAndTraced) {
     Start(true);
     Menu({"Down", "Down", "Down", "Return"});  // "Speichern"
-    ASSERT_TRUE(x.WaitForWindow("^Bericht$"));
-    ScreenWhen(
-        [&](const rt::Image& s) { return Region(s, 0, 0, 1000, 640) != Region(first, 0, 0, 1000, 640); },
-        "the box is not on the screen");
-    TypeInto("^Bericht$", "");  // OK
+    ASSERT_TRUE(x.WaitWindow("Bericht"));
+    EXPECT_TRUE(x.ChangedArea(first, {0, 0, 1000, 640})) << "the box is not on the screen";
+    TypeInto("Bericht", "");  // OK
     Quit();
     const std::vector<std::string> trace = Trace();
     EXPECT_EQ(
@@ -248,13 +238,14 @@ TEST_F(EditorOnX, TheRealDialogsStartInTheMapFoldersOfTheInstallation) {
     ASSERT_FALSE(game.Exists("Installationsort.ini"));
     Start(true);
     Menu({"Down", "Down", "Return"});  // "Öffen"
-    TypeInto("ffnen \\.\\.\\.$", "Sofortkampf/Duenenpass.karte");
+    TypeInto(
+        "\xC3\x96"
+        "ffnen ...",
+        "Sofortkampf/Duenenpass.karte");
     ASSERT_FALSE(HasFailure()) << "the open dialog does not start in the map folder";
-    ScreenWhen(
-        [&](const rt::Image& s) { return ViewPart(s, 0, 0, 600, 580) != ViewPart(first, 0, 0, 600, 580); },
-        "the map was not opened");
+    EXPECT_TRUE(x.ChangedArea(first, InView(0, 0, 600, 580))) << "the map was not opened";
     Menu({"Down", "Down", "Down", "Return"});  // "Speichern"
-    TypeInto("^Speichern \\.\\.\\.$", "Neu");
+    TypeInto("Speichern ...", "Neu");
     ASSERT_FALSE(HasFailure()) << "the save dialog does not start in the skirmish maps' folder";
     Quit();
     EXPECT_EQ(game.Read("KARTEN/Sofortkampf/Neu.karte"), game.Read("KARTEN/Sofortkampf/Duenenpass.karte"));

@@ -44,14 +44,14 @@ class InstallerX11Test : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(x.Running()) << "Xvfb did not start (scripts/deps.sh installs it)"; }
     std::string Trace() const { return dir / "trace.txt"; }
-    Lines Display() const { return {"DISPLAY=" + x.Name(), "ZORVAK_TRACE=" + Trace()}; }
+    Lines Traced() const { return {"ZORVAK_TRACE=" + Trace()}; }
     // An area of the window on the screen.
     Area On(Area gadget) const { return {window.x + gadget.x, window.y + gadget.y, gadget.w, gadget.h}; }
     // A real click on a gadget, and whether the watched area of the window then changed.
     bool Click(Area gadget, Area watch) const {
-        const rt::Image before = x.Shot();
+        const rt::Image before = x.Screenshot();
         const Area at = On(gadget);
-        return x.ClickAt(at.x + at.w / 2, at.y + at.h / 2) && x.ChangedArea(before, On(watch));
+        return x.ClickOfNoLength(at.x + at.w / 2, at.y + at.h / 2) && x.ChangedArea(before, On(watch));
     }
     // A shown box, once the trace has its `count`-th line `line`, answered by a key.
     void Answer(const std::string& title, const std::string& line, size_t count,
@@ -62,7 +62,8 @@ class InstallerX11Test : public ::testing::Test {
         })) << line;
         const std::optional<std::string> box = x.WaitWindow(title);
         ASSERT_TRUE(box) << title << " was not shown";
-        ASSERT_TRUE(x.Do({"windowfocus", *box, "key", key}));
+        ASSERT_TRUE(x.Focus(*box));
+        ASSERT_TRUE(x.Keys({key}));
     }
 
     XServer x;
@@ -72,8 +73,8 @@ class InstallerX11Test : public ::testing::Test {
 
 TEST_F(InstallerX11Test, RealClicksAndKeysLeadThroughThePages) {
     const std::string target = dir.MakeFolder("ziel");
-    Program installer(installer_e2e::SmallInstaller(dir, false), [&] {
-        Lines env = Display();
+    Program installer(x, installer_e2e::SmallInstaller(dir, false), [&] {
+        Lines env = Traced();
         env.insert(env.end(), {"ZORVAK_HEADLESS=1", "ZORVAK_X11=1"});
         return env;
     }());
@@ -85,20 +86,22 @@ TEST_F(InstallerX11Test, RealClicksAndKeysLeadThroughThePages) {
     EXPECT_EQ(window.x, 1024 / 2 - 250);
     EXPECT_EQ(window.y, 768 / 2 - 150);
     const rt::Image side = SidePicture();
-    EXPECT_TRUE(Eventually([&] { return Crop(x.Shot(), On(kSidePicture)).pixels == side.pixels; }))
+    EXPECT_TRUE(Eventually([&] { return Crop(x.Screenshot(), On(kSidePicture)).pixels == side.pixels; }))
         << "the side picture was not shown";
 
     ASSERT_TRUE(Click(kNext, kPageText)) << "page 2";
     ASSERT_TRUE(Click(kConfirm, kNext)) << "the tick enables Weiter";
     ASSERT_TRUE(Click(kNext, kPageText)) << "page 3";
-    const rt::Image before = x.Shot();
+    const rt::Image before = x.Screenshot();
     const Area field = On(kFolderField);
-    ASSERT_TRUE(x.ClickAt(field.x + field.w / 2, field.y + field.h / 2));
-    ASSERT_TRUE(x.Do({"windowfocus", *id, "key", "ctrl+a", "type", "--delay", "1", target}));
+    ASSERT_TRUE(x.ClickOfNoLength(field.x + field.w / 2, field.y + field.h / 2));
+    ASSERT_TRUE(x.Focus(*id));
+    ASSERT_TRUE(x.Keys({"ctrl+a"}));
+    ASSERT_TRUE(x.Type(target));
     ASSERT_TRUE(x.ChangedArea(before, field));
     ASSERT_TRUE(Click(kNext, kPageText)) << "page 4";
     ASSERT_TRUE(Click(kNext, kPageText)) << "the installation";
-    ASSERT_TRUE(x.ClickAt(On(kNext).x + kNext.w / 2, On(kNext).y + kNext.h / 2)) << "Fertig";
+    ASSERT_TRUE(x.ClickOfNoLength(On(kNext).x + kNext.w / 2, On(kNext).y + kNext.h / 2)) << "Fertig";
     EXPECT_EQ(installer.Wait(), 0);
     EXPECT_EQ(TraceLines(Trace()), (Lines{"start\t" + target + "/ZORVAK/Launch\t", "exit\t0"}));
     EXPECT_EQ(dir.Read("ziel/ZORVAK/DATEN/Installationsort.ini"), target + "/ZORVAK/\r\n");
@@ -111,9 +114,9 @@ TEST_F(InstallerX11Test, ShownBoxesAreTracedAndAnsweredByTheirGermanKeys) {
     dir.Write("input.txt", installer_e2e::ToFolderPage() + "text 203 " + dir.Path() +
                                "fehlt\nclick 102\ntext 203 " + target +
                                "\nclick 102\nclick 102\nclose\nclose\n");
-    Lines env = Display();
+    Lines env = Traced();
     env.push_back("ZORVAK_INPUT=" + (dir / "input.txt"));
-    Program installer(installer_e2e::SmallInstaller(dir, false), env);
+    Program installer(x, installer_e2e::SmallInstaller(dir, false), env);
     const std::string missing =
         "msgbox\tFEHLER\tDer angegebene Ordner exestiert nicht, bitte anderen Ort w\xC3\xA4hlen!";
     const std::string question =

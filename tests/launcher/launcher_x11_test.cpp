@@ -41,13 +41,13 @@ class LauncherX11Test : public ::testing::Test {
     }
     // The launcher of the copied installation, once all its windows have come to rest with the pointer away.
     std::unique_ptr<Program> Start() {
-        EXPECT_TRUE(x.Do({"mousemove", "0", "0"}));
-        background = x.Shot();
-        auto launcher = std::make_unique<Program>(
-            game.Daten("../Launch"),
-            Lines{"DISPLAY=" + x.Name(), "ZORVAK_HEADLESS=1", "ZORVAK_X11=1", "ZORVAK_TRACE=" + Trace()});
+        EXPECT_TRUE(x.MoveTo(0, 0));
+        background = x.Screenshot();
+        auto launcher =
+            std::make_unique<Program>(x, game.Daten("../Launch"),
+                                      Lines{"ZORVAK_HEADLESS=1", "ZORVAK_X11=1", "ZORVAK_TRACE=" + Trace()});
         EXPECT_TRUE(x.WaitWindow("ZORVAK - Launch"));
-        EXPECT_TRUE(Eventually([&] { return Crop(x.Shot(), kPictureArea).pixels == picture.pixels; }))
+        EXPECT_TRUE(Eventually([&] { return Crop(x.Screenshot(), kPictureArea).pixels == picture.pixels; }))
             << "the windows never showed the picture whole";
         return launcher;
     }
@@ -75,8 +75,8 @@ class LauncherX11Test : public ::testing::Test {
     bool Hover(int i) const {
         int step = 0;
         return Eventually([&] {
-            x.Do({"mousemove", std::to_string(PointX() + (step++ % 2)), std::to_string(PointY(i))});
-            return Crop(x.Shot(), kLauncherArea).pixels == Expected(i).pixels;
+            x.MoveTo(PointX() + (step++ % 2), PointY(i));
+            return Crop(x.Screenshot(), kLauncherArea).pixels == Expected(i).pixels;
         });
     }
     std::string Trace() const { return game.Folder() + "trace.txt"; }
@@ -92,7 +92,7 @@ class LauncherX11Test : public ::testing::Test {
 TEST_F(LauncherX11Test, TheShapedWindowsShowThePictureAndTheBackgroundThroughTheirGaps) {
     std::unique_ptr<Program> launcher = Start();
     // Nothing of the launcher beside the picture while no button is hovered.
-    EXPECT_EQ(Crop(x.Shot(), kLauncherArea).pixels, Expected(0).pixels);
+    EXPECT_EQ(Crop(x.Screenshot(), kLauncherArea).pixels, Expected(0).pixels);
     // A hovered button leaves a gap where the doors have no part: the background shows there.
     const rt::Image gap = Crop(picture, {kButtonLeft, ButtonTop(3), kHover, kButtonHeight});
     ASSERT_NE(gap.pixels,
@@ -114,7 +114,7 @@ TEST_F(LauncherX11Test, AClickOfNoLengthChoosesTheButton) {
         std::filesystem::remove(Trace());
         std::unique_ptr<Program> launcher = Start();
         ASSERT_TRUE(Hover(c.button)) << c.button;
-        ASSERT_TRUE(x.ClickAt(PointX(), PointY(c.button)));
+        ASSERT_TRUE(x.ClickOfNoLength(PointX(), PointY(c.button)));
         EXPECT_EQ(launcher->Wait(), 0) << "button " << c.button << " was not chosen";
         EXPECT_EQ(TraceLines(Trace()), c.trace) << c.button;
     }
