@@ -73,6 +73,8 @@ void BM_GameLoop(benchmark::State& state) {
         game->Loop.GameFrame += 1;
         play::RunLoopHead(*game);
         benchmark::DoNotOptimize(play::RunFrameBody(*game));
+        // A frame counts once the renderer has finished it.
+        game->Screen->FinishRendering();
     }
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

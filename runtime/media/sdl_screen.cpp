@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -281,9 +282,40 @@ class SdlScreen final : public Screen {
         SDL_RenderCopyF(renderer_, texture, &from, &to);
     }
 
+    // Whether any part of the sprite drawn at (x, y) may fall on the back buffer: its rectangle, turned
+    // about its centre, lies within the circle through its corners.
+    bool MayShow(const Sprite3D& s, int32_t x, int32_t y) const {
+        double left, top, right, bottom;
+        if (s.cornered) {
+            left = right = s.corners[0].x;
+            top = bottom = s.corners[0].y;
+            for (const auto& c : s.corners) {
+                left = std::min<double>(left, c.x);
+                right = std::max<double>(right, c.x);
+                top = std::min<double>(top, c.y);
+                bottom = std::max<double>(bottom, c.y);
+            }
+        } else {
+            const double w = std::abs(static_cast<double>(s.width));
+            const double h = std::abs(static_cast<double>(s.height));
+            const double cx = std::min<double>(s.width, 0) + w / 2;
+            const double cy = std::min<double>(s.height, 0) + h / 2;
+            const double reach = s.rotation % 360 == 0 ? 0 : std::sqrt(w * w + h * h) / 2;
+            left = cx - std::max(w / 2, reach);
+            right = cx + std::max(w / 2, reach);
+            top = cy - std::max(h / 2, reach);
+            bottom = cy + std::max(h / 2, reach);
+        }
+        constexpr double kMargin = 1;
+        return x + right >= -kMargin && y + bottom >= -kMargin && x + left <= Width() + kMargin &&
+               y + top <= Height() + kMargin;
+    }
+
     void DoDrawSprite(int32_t n, const Picture& picture, int32_t x, int32_t y, int32_t alpha) override {
         const Sprite3D& s = *picture.sprite;
         if (!s.cornered && (s.width == 0 || s.height == 0)) return;
+        // A sprite wholly beyond the back buffer would leave every pixel as it is: it is not sent at all.
+        if (!MayShow(s, x, y)) return;
         SDL_Texture* texture = TextureOf(n, picture);
         if (!texture) return;
         UseScale(n, Filtering() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
