@@ -1,7 +1,6 @@
 #include "game/play/loop/pending_calls.h"
 
 #include "game/play/interface/info_ticker.h"
-#include "game/play/view/effect_motion.h"
 #include "game/session/session.h"
 
 namespace play {
@@ -9,10 +8,6 @@ namespace play {
 void KiPlayerTick(game::Session& /*game*/, int32_t /*kiPlayer*/) {}
 
 void UpdateBuildings(game::Session& /*game*/) {}
-// Of this phase, only the effects' motion and end are built so far: they are not drawn yet.
-void DrawShotsAndEffects(game::Session& game) {
-    UpdateEffects(game);
-}
 bool ExchangeNetworkState(game::Session& /*game*/) {
     return true;
 }

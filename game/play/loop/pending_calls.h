@@ -14,8 +14,7 @@ namespace play {
 void KiPlayerTick(game::Session& game, int32_t kiPlayer);
 
 // The frame body's phases, in their order.
-void UpdateBuildings(game::Session& game);      // 3: appearance, construction, production, research, repairs
-void DrawShotsAndEffects(game::Session& game);  // 12: shots, effects, glow, darkness, night lights
+void UpdateBuildings(game::Session& game);  // 3: appearance, construction, production, research, repairs
 // 15: false on a peer's "PAUSE".
 bool ExchangeNetworkState(game::Session& game);
 void DrawDragBox(game::Session& game);    // 16
