@@ -7,16 +7,14 @@
 #include <random>
 #include <string>
 
+#include "bench/headless_game.h"
 #include "bench/image_copy.h"
 #include "bench/unit_orders.h"
 #include "game/play/load/map_loader.h"
 #include "game/play/loop/frame_body.h"
 #include "game/play/loop/loop_head.h"
-#include "game/shell/startup/layers.h"
-#include "game/shell/startup/startup.h"
 #include "game/state/game.h"
 #include "mapfile/map_file.h"
-#include "runtime/core/harness.h"
 
 namespace {
 
@@ -45,12 +43,7 @@ mapfile::MapFile BenchMap(int64_t units) {
 
 void BM_GameLoop(benchmark::State& state) {
     bench::ImageCopy image(ZORVAK_BENCH_IMAGE);
-    rt::harness::Settings hooks;
-    hooks.headless = true;
-    hooks.fast = true;
-    rt::harness::SetForTests(hooks);
-    auto game = std::make_unique<game::Game>();
-    shell::StartUp(*game, shell::SdlLayers());
+    const std::unique_ptr<game::Game> game = bench::StartHeadlessGame();
     // Nothing of the map would be seen without the fog update; show it all.
     game->Settings.F9_DUNKEL = -1;
     game->Settings.GameSpeed = 4;

@@ -34,11 +34,15 @@ inline constexpr int32_t kGroupDigits = 7773;  // the control groups' digits
 
 inline constexpr int32_t kCursorArrow = 9000;  // "BMP\ICON\Maus.bmp"
 inline constexpr int32_t kMenuCursor = 9001;   // "BMP\ICON\Maus_Menue.bmp"
+// One non-black pixel, "BMP\ICON\Maus_P.bmp": the cursor's hit point, and stretched, the night's darkness.
+inline constexpr int32_t kCursorPoint = 9005;
 // Squares of one colour, "BMP\ICON\" + the colour's hex digits + ".bmp".
 inline constexpr int32_t kRedSquare = 9009;
 inline constexpr int32_t kYellowSquare = 9010;
 inline constexpr int32_t kBlackSquare = 9012;
 inline constexpr int32_t kDarkGreySquare = 9014;
+inline constexpr int32_t kNightCone = 9020;   // a unit's headlight, its tip at the middle of the left side
+inline constexpr int32_t kNightLight = 9021;  // a building's round light
 // The corners of a selected unit's frame.
 inline constexpr int32_t kSelectionBottomLeft = 9224;
 inline constexpr int32_t kSelectionTopLeft = 9248;

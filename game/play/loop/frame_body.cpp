@@ -15,6 +15,7 @@
 #include "game/play/rules/ground/spice_growth.h"
 #include "game/play/rules/unit_pass/unit_pass.h"
 #include "game/play/rules/units/pathfinding.h"
+#include "game/play/view/effects/shots_and_effects.h"
 #include "game/play/view/fog_edges.h"
 #include "game/play/view/order_overlay.h"
 #include "game/play/view/rule_feedback.h"

@@ -1,17 +1,12 @@
 #include "game/play/loop/pending_calls.h"
 
 #include "game/play/interface/info_ticker.h"
-#include "game/play/view/effect_motion.h"
 #include "game/session/session.h"
 
 namespace play {
 
 void KiPlayerTick(game::Session& /*game*/, int32_t /*kiPlayer*/) {}
 
-// Of this phase, only the effects' motion and end are built so far: they are not drawn yet.
-void DrawShotsAndEffects(game::Session& game) {
-    UpdateEffects(game);
-}
 bool ExchangeNetworkState(game::Session& /*game*/) {
     return true;
 }

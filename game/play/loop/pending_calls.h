@@ -14,7 +14,6 @@ namespace play {
 void KiPlayerTick(game::Session& game, int32_t kiPlayer);
 
 // The frame body's phases, in their order.
-void DrawShotsAndEffects(game::Session& game);  // 12: shots, effects, glow, darkness, night lights
 // 15: false on a peer's "PAUSE".
 bool ExchangeNetworkState(game::Session& game);
 void DrawDragBox(game::Session& game);  // 16
