@@ -84,12 +84,13 @@ bool CanGive(uint32_t shot, const std::vector<const Sprite*>& sprites, size_t k,
     return false;
 }
 
-// The pixels of the area that the tile and the sprites over it cannot give.
+// The pixels of the area that the tile and the sprites over it cannot give, outside the interface.
 int32_t Misses(const rt::Image& shot, const Sprite* tile, const std::vector<Sprite>& over, Area area) {
     int32_t misses = 0;
     std::vector<const Sprite*> sprites;
     for (int32_t y = area.y0; y < area.y1; ++y) {
         for (int32_t x = area.x0; x < area.x1; ++x) {
+            if (UnderInterface(x, y)) continue;
             sprites.clear();
             if (tile) sprites.push_back(tile);
             for (const Sprite& s : over)
@@ -194,9 +195,8 @@ TEST(GroundShot, TilesShadowsAndDecorationsWhereTheCameraPutsThem) {
     std::vector<Sprite> shifted = over;
     for (Sprite& s : shifted) s.x += 1;
     EXPECT_GT(MissesOfTheView(shot, sand, shifted, cameraX + 1, cameraY), 100 * palms);
-    // Left of cell 1 and above it nothing is drawn.
+    // Left of cell 1 nothing is drawn; the row above it lies under the top bar.
     EXPECT_EQ(Misses(shot, nullptr, {}, {0, 0, 64, kHeight}), 0);
-    EXPECT_EQ(Misses(shot, nullptr, {}, {0, 0, kWidth, 32}), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/assets/pictures.h"
 #include "game/assets/textures.h"
+#include "game/play/interface/sidebar/hud.h"
 #include "game/play/loop/building_walk.h"
 #include "game/play/loop/frame_start.h"
 #include "game/play/loop/ground_phase.h"

@@ -18,10 +18,9 @@ void UpdateBuildings(game::Session& game);      // 3: appearance, construction, 
 void DrawShotsAndEffects(game::Session& game);  // 12: shots, effects, glow, darkness, night lights
 // 15: false on a peer's "PAUSE".
 bool ExchangeNetworkState(game::Session& game);
-void DrawDragBox(game::Session& game);    // 16
-void HandleMouse(game::Session& game);    // 17: selection, orders, rally points, building placement
-void DrawInterface(game::Session& game);  // 18: hints, HUD, radar, sidebar, cursor, tooltip, ticker
-void MoveCamera(game::Session& game);  // 19: scrolling, Delete, control groups, chat, debug overlay, limits
+void DrawDragBox(game::Session& game);  // 16
+void HandleMouse(game::Session& game);  // 17: selection, orders, rally points, building placement
+void MoveCamera(game::Session& game);   // 19: scrolling, Delete, control groups, chat, debug overlay, limits
 
 // NetRole of the network transport: 0 no connection, 1 host, 2 client, below 0 a failed attempt.
 int32_t NetRole(const game::Session& game);

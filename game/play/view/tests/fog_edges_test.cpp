@@ -18,6 +18,7 @@ namespace {
 
 using testing::CallNames;
 using testing::LoopTestGame;
+using testing::MapViewCalls;
 using testing::SpriteDraw;
 using testing::SpriteDraws;
 
@@ -207,12 +208,12 @@ TEST_F(FogEdges, AFrameUpdatesTheFogAfterTheGroundAndDrawsItsEdgesAfterEverythin
     game.Loop.FogPhase = 0;
     ASSERT_TRUE(RunFrameBody(game));
     EXPECT_EQ(world.FogGrid(5, 5), 0);
-    std::vector<SpriteDraw> draws = SpriteDraws(screen);
+    std::vector<SpriteDraw> draws = SpriteDraws(MapViewCalls(screen));
     ASSERT_GE(draws.size(), 2u);
     EXPECT_EQ(draws[0].Sprite, 2101) << "the unit, seen since the update, comes before the edges";
     for (size_t i = 1; i < draws.size(); ++i)
         EXPECT_TRUE(draws[i].Sprite >= 3901 && draws[i].Sprite <= 3915) << draws[i];
-    const std::vector<std::string> names = CallNames(screen);
+    const std::vector<std::string> names = CallNames(MapViewCalls(screen));
     const auto blend = std::find(names.begin(), names.end(), "SetBlendMode");
     ASSERT_NE(blend, names.end());
     EXPECT_EQ(*(blend + static_cast<std::ptrdiff_t>(draws.size() - 1) + 1), "End3DFrame");

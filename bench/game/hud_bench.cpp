@@ -1,0 +1,106 @@
+// The running game's interface on SDL's offscreen screen with the installation's pictures: a 160 x 160 map
+// with 1000 tanks and 200 buildings, 300 of the tanks selected (their list, 300 stance and sell panels)
+// and the radar on. BM_HudFrame draws the interface and shows the frame, which finishes the renderer's
+// work; BM_EmptyFrame shows a frame without it, for the difference.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "bench/image_copy.h"
+#include "game/play/interface/sidebar/hud.h"
+#include "game/play/load/map_loader.h"
+#include "game/play/world/add_records.h"
+#include "game/shell/startup/layers.h"
+#include "game/shell/startup/startup.h"
+#include "game/state/game.h"
+#include "mapfile/map_file.h"
+#include "runtime/core/harness.h"
+
+namespace {
+
+constexpr int32_t kMapSide = 160;
+constexpr int32_t kUnits = 1000;
+constexpr int32_t kSelected = 300;
+constexpr int32_t kBuildingRows = 10;  // of 20 solar cells each
+
+mapfile::MapFile BenchMap() {
+    mapfile::MapFile map = mapfile::NewMap(kMapSide, kMapSide);
+    map.TaskText = {"Leistung"};
+    map.BackgroundText = {""};
+    map.Script = {""};
+    map.Objects = {{"900", "80", "80", "1", ""}, {"900", "20", "20", "2", ""}};
+    for (int32_t row = 0; row < kBuildingRows; ++row)
+        for (int32_t i = 0; i < 20; ++i)
+            map.Objects.push_back({"1100", std::to_string(4 + 7 * i), std::to_string(4 + 15 * row),
+                                   row % 2 == 0 ? "1" : "2", ""});
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int32_t> cell(2, kMapSide - 2);
+    for (int32_t i = 0; i < kUnits; ++i) {
+        const int32_t x = cell(rng);
+        const int32_t y = cell(rng);
+        map.Objects.push_back({"2402", std::to_string(x), std::to_string(y), i % 2 == 0 ? "1" : "2", ""});
+    }
+    return map;
+}
+
+struct BenchGame {
+    explicit BenchGame(benchmark::State& state) : image(ZORVAK_BENCH_IMAGE) {
+        rt::harness::Settings hooks;
+        hooks.headless = true;
+        hooks.fast = true;
+        rt::harness::SetForTests(hooks);
+        shell::StartUp(*game, shell::SdlLayers());
+        game->World->LocalPlayer = 1;
+        if (!mapfile::WriteMap("KARTEN\\Sofortkampf\\Leistung.karte", BenchMap()) ||
+            !play::LoadSkirmishMap(*game, "Leistung")) {
+            state.SkipWithError("the map did not load");
+            return;
+        }
+        play::World& world = *game->World;
+        world.RadarAvailable = 1;
+        world.Players[1].Energy = 10;
+        world.InfoMessages.Clear();
+        int32_t selected = 0;
+        for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
+            play::UnitRecord& u = world.Units.Current();
+            if (u.Owner == 1 && selected < kSelected) {
+                u.Selection = 2;
+                ++selected;
+            }
+        }
+        game->Cursor.MouseX = 300;
+        game->Cursor.MouseY = 300;
+        loaded = selected == kSelected && world.Buildings.Count() == 200 && world.Units.Count() == kUnits;
+        if (!loaded) state.SkipWithError("the map lacks objects");
+    }
+    bench::ImageCopy image;
+    std::unique_ptr<game::Game> game = std::make_unique<game::Game>();
+    bool loaded = false;
+};
+
+void BM_HudFrame(benchmark::State& state) {
+    BenchGame bench(state);
+    if (!bench.loaded) return;
+    game::Game& game = *bench.game;
+    for (auto _ : state) {
+        // A line in the ticker, so that no hints come.
+        if (game.World->InfoMessages.Empty()) play::AddInfoMessage(*game.World, "Spice");
+        play::DrawInterface(game);
+        game.Screen->Flip();
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    BenchGame bench(state);
+    if (!bench.loaded) return;
+    for (auto _ : state) bench.game->Screen->Flip();
+}
+
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+}  // namespace
