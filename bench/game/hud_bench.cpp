@@ -1,7 +1,8 @@
 // The running game's interface on SDL's offscreen screen with the installation's pictures: a 160 x 160 map
-// with 1000 tanks and 200 buildings, 300 of the tanks selected (their list, 300 stance and sell panels)
-// and the radar on. BM_HudFrame draws the interface and shows the frame, which finishes the renderer's
-// work; BM_EmptyFrame shows a frame without it, for the difference.
+// with 1000 tanks and 200 buildings, 0 or 300 of the tanks selected (their list, 300 stance and sell
+// panels) and the radar on. llvmpipe renders lazily, so each frame is read back: BM_HudFrame draws the
+// interface, BM_Bars only its two full pictures (the top bar and the sidebar), BM_EmptyFrame only reads
+// back and shows the frame, for the differences.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "bench/image_copy.h"
+#include "game/assets/pictures.h"
 #include "game/play/interface/sidebar/hud.h"
 #include "game/play/load/map_loader.h"
 #include "game/play/world/add_records.h"
@@ -22,7 +24,6 @@ namespace {
 
 constexpr int32_t kMapSide = 160;
 constexpr int32_t kUnits = 1000;
-constexpr int32_t kSelected = 300;
 constexpr int32_t kBuildingRows = 10;  // of 20 solar cells each
 
 mapfile::MapFile BenchMap() {
@@ -46,7 +47,7 @@ mapfile::MapFile BenchMap() {
 }
 
 struct BenchGame {
-    explicit BenchGame(benchmark::State& state) : image(ZORVAK_BENCH_IMAGE) {
+    BenchGame(benchmark::State& state, int64_t selection) : image(ZORVAK_BENCH_IMAGE) {
         rt::harness::Settings hooks;
         hooks.headless = true;
         hooks.fast = true;
@@ -62,17 +63,19 @@ struct BenchGame {
         world.RadarAvailable = 1;
         world.Players[1].Energy = 10;
         world.InfoMessages.Clear();
-        int32_t selected = 0;
+        int64_t selected = 0;
         for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
             play::UnitRecord& u = world.Units.Current();
-            if (u.Owner == 1 && selected < kSelected) {
+            if (u.Owner == 1 && selected < selection) {
                 u.Selection = 2;
                 ++selected;
             }
         }
         game->Cursor.MouseX = 300;
         game->Cursor.MouseY = 300;
-        loaded = selected == kSelected && world.Buildings.Count() == 200 && world.Units.Count() == kUnits;
+        // The first read-back sets the reading up.
+        benchmark::DoNotOptimize(game->Screen->ReadScreen());
+        loaded = selected == selection && world.Buildings.Count() == 200 && world.Units.Count() == kUnits;
         if (!loaded) state.SkipWithError("the map lacks objects");
     }
     bench::ImageCopy image;
@@ -81,13 +84,14 @@ struct BenchGame {
 };
 
 void BM_HudFrame(benchmark::State& state) {
-    BenchGame bench(state);
+    BenchGame bench(state, state.range(0));
     if (!bench.loaded) return;
     game::Game& game = *bench.game;
     for (auto _ : state) {
         // A line in the ticker, so that no hints come.
         if (game.World->InfoMessages.Empty()) play::AddInfoMessage(*game.World, "Spice");
         play::DrawInterface(game);
+        benchmark::DoNotOptimize(game.Screen->ReadScreen());
         game.Screen->Flip();
     }
     state.counters["frames/s"] =
@@ -95,12 +99,30 @@ void BM_HudFrame(benchmark::State& state) {
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
-    BenchGame bench(state);
+    BenchGame bench(state, 0);
     if (!bench.loaded) return;
-    for (auto _ : state) bench.game->Screen->Flip();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench.game->Screen->ReadScreen());
+        bench.game->Screen->Flip();
+    }
 }
 
-BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_HudFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+void BM_Bars(benchmark::State& state) {
+    BenchGame bench(state, 0);
+    if (!bench.loaded) return;
+    rt::Screen& screen = *bench.game->Screen;
+    for (auto _ : state) {
+        screen.SetSprite3DSize(game::kTopBar, 768, 32);
+        screen.DrawSprite3D(game::kTopBar, 0, 0, 255);
+        screen.SetSprite3DSize(game::kSidebar, 256, 768);
+        screen.DrawSprite3D(game::kSidebar, 768, 0, 255);
+        benchmark::DoNotOptimize(screen.ReadScreen());
+        screen.Flip();
+    }
+}
+
+BENCHMARK(BM_Bars)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace

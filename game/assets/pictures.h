@@ -16,6 +16,8 @@ inline constexpr int32_t TerrainMinimap = 200;
 inline constexpr int32_t MinimapPixel = 201;
 inline constexpr int32_t FogMinimap = 202;
 inline constexpr int32_t FogPixel = 203;
+// The radar as the interface draws it in a frame: the ground with the dots of the buildings and units.
+inline constexpr int32_t kRadarPicture = 204;
 
 inline constexpr int32_t kTopBar = 800;   // "BMP\Oberflaeche0.bmp"
 inline constexpr int32_t kSidebar = 801;  // "BMP\Oberflaeche1.bmp"

@@ -64,6 +64,32 @@ PanelFaces CountPanelFaces(game::Session& game) {
     return faces;
 }
 
+// A sale in any panel deletes the selection while these walks stand on it; the walks go on with the
+// records that remain.
+void WalkMenusAndPanels(game::Session& game, PanelFaces* faces) {
+    ForgetBackdrops(game);
+    World& world = *game.World;
+    for (bool ok = world.Buildings.First(); ok; ok = world.Buildings.Next()) {
+        if (!HasMenu(world.Buildings.Current())) continue;
+        BuildingMenu(game);
+        BuildingCommandPanel(game, faces);
+    }
+    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
+        const UnitRecord& u = world.Units.Current();
+        if (!IsSelected(u)) continue;
+        UnitCommandPanel(game, PanelContext::Unit, faces);
+        if (u.Type == kConstructionVehicleType) ConstructionMenu(game);
+        BuildingCommandPanel(game, faces);
+    }
+    // What a factory passes on to the units it will produce, finished or not.
+    for (bool ok = world.Buildings.First(); ok; ok = world.Buildings.Next()) {
+        const BuildingRecord& b = world.Buildings.Current();
+        if (!IsSelected(b)) continue;
+        if (IsFactory(b)) UnitCommandPanel(game, PanelContext::Building, faces);
+        BuildingCommandPanel(game, faces);
+    }
+}
+
 }  // namespace
 
 void DrawInterface(game::Session& game) {
@@ -77,31 +103,13 @@ void DrawInterface(game::Session& game) {
     DrawMouseCursor(game);
 }
 
-// A sale in any panel deletes the selection while these walks stand on it; the walks go on with the
-// records that remain.
 void DrawMenusAndPanels(game::Session& game) {
-    ForgetBackdrops(game);
     PanelFaces faces = CountPanelFaces(game);
-    World& world = *game.World;
-    for (bool ok = world.Buildings.First(); ok; ok = world.Buildings.Next()) {
-        if (!HasMenu(world.Buildings.Current())) continue;
-        BuildingMenu(game);
-        BuildingCommandPanel(game, &faces);
-    }
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        const UnitRecord& u = world.Units.Current();
-        if (!IsSelected(u)) continue;
-        UnitCommandPanel(game, PanelContext::Unit, &faces);
-        if (u.Type == kConstructionVehicleType) ConstructionMenu(game);
-        BuildingCommandPanel(game, &faces);
-    }
-    // What a factory passes on to the units it will produce, finished or not.
-    for (bool ok = world.Buildings.First(); ok; ok = world.Buildings.Next()) {
-        const BuildingRecord& b = world.Buildings.Current();
-        if (!IsSelected(b)) continue;
-        if (IsFactory(b)) UnitCommandPanel(game, PanelContext::Building, &faces);
-        BuildingCommandPanel(game, &faces);
-    }
+    WalkMenusAndPanels(game, &faces);
+}
+
+void DrawMenusAndPanelsAsListed(game::Session& game) {
+    WalkMenusAndPanels(game, nullptr);
 }
 
 }  // namespace play

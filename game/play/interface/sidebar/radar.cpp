@@ -4,10 +4,10 @@
 #include "game/assets/textures.h"
 #include "game/play/interface/sidebar/backdrops.h"
 #include "game/play/interface/sidebar/local_player.h"
+#include "game/play/interface/sidebar/radar_picture.h"
 #include "game/play/interface/sidebar/sidebar_drawing.h"
 #include "game/play/interface/sidebar/unit_list.h"
 #include "game/play/interface/sprite_text.h"
-#include "game/play/rules/commands/selection.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
@@ -26,36 +26,20 @@ constexpr float kViewFrameWidth = 24;
 constexpr float kViewFrameHeight = 23;
 constexpr int32_t kViewFrameAlpha = 100;
 
-// One screen pixel per 64 picture pixels, rounded up: a dot is at least one pixel.
-int32_t DotSide(int32_t pictureSide) {
-    return rt::Ceil(pictureSide / 64.0);
+void DrawDot(rt::Screen& screen, const RadarDot& dot) {
+    game::DrawSprite3DZoomed(screen, dot.Sprite, dot.X, dot.Y, dot.W, dot.H, kOpaque);
 }
 
-void DrawDot(rt::Screen& screen, int32_t owner, float x, float y, int32_t width, int32_t height) {
-    game::DrawSprite3DZoomed(screen, game::kTeamDot + owner, rt::Round(x), rt::Round(y), DotSide(width),
-                             DotSide(height), kOpaque);
-}
-
-void DrawRadar(game::Session& game, UnitList& list) {
-    World& world = *game.World;
-    rt::Screen& screen = *game.Screen;
-    const RadarOrigin o = RadarOriginOf(game);
-    const auto left = static_cast<float>(o.Left);
-    const auto top = static_cast<float>(o.Top);
+void DrawBackdropAndGround(game::Session& game, const RadarOrigin& o) {
     DrawScaled(game, game::kBlackSquare, kBackdropX, kBackdropY, kBackdropSide, kBackdropSide,
                kBackdropAlpha);
-    screen.DrawPicture(game::TerrainMinimap, o.Left, o.Top, rt::Transparency::Opaque);
-    // Construction sites too, and whatever the fog hides.
-    for (bool ok = world.Buildings.First(); ok; ok = world.Buildings.Next()) {
-        const BuildingRecord& b = world.Buildings.Current();
-        if (b.LifeState >= 0) DrawDot(screen, b.Owner, left + b.TileX, top + b.TileY, b.Width, b.Height);
-    }
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        const UnitRecord& u = world.Units.Current();
-        if (u.LifeState < 0) continue;
-        DrawDot(screen, u.Owner, left + u.X, top + u.Y, u.Width, u.Height);
-        if (IsSelected(u)) list.Add(game, u);
-    }
+    game.Screen->DrawPicture(game::TerrainMinimap, o.Left, o.Top, rt::Transparency::Opaque);
+}
+
+// What lies over the dots: the storms, the fog where it hides what was never seen, the view's frame.
+void DrawStormsFogAndFrame(game::Session& game, const RadarOrigin& o) {
+    World& world = *game.World;
+    rt::Screen& screen = *game.Screen;
     for (bool ok = world.Sandstorms.First(); ok; ok = world.Sandstorms.Next()) {
         const SandstormRecord& storm = world.Sandstorms.Current();
         game::DrawSprite3DZoomed(screen, game::kStormDot, o.Left + rt::Round(storm.X / 32) - 1,
@@ -70,12 +54,17 @@ void DrawRadar(game::Session& game, UnitList& list) {
                              kViewFrameAlpha);
 }
 
-void DrawUnitListAlone(game::Session& game, UnitList& list) {
-    World& world = *game.World;
-    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
-        const UnitRecord& u = world.Units.Current();
-        if (u.LifeState >= 0 && IsSelected(u)) list.Add(game, u);
-    }
+void DrawNotice(game::Session& game) {
+    DrawSpriteText(game, "Keine Karte", kNoticeX, kNoticeY, kAlignCentre, 1);
+    DrawSpriteText(game, "verf\xfcgbar", kNoticeX, kNoticeY + kLineHeight, kAlignCentre, 1);
+}
+
+UnitListLayout LayoutOfListedUnits(const game::Session& game) {
+    UnitListLayout layout;
+    game.World->Units.ForEachConst([&](const UnitRecord& u) {
+        if (IsListed(u)) layout.Add(game, u);
+    });
+    return layout;
 }
 
 }  // namespace
@@ -93,14 +82,50 @@ bool HasRadar(const game::Session& game) {
 }
 
 void DrawRadarAndUnitList(game::Session& game) {
-    UnitList list;
-    if (HasRadar(game)) {
-        DrawRadar(game, list);
+    const UnitListLayout layout = LayoutOfListedUnits(game);
+    if (!HasRadar(game)) {
+        DrawNotice(game);
+        DrawUnitList(game, layout);
         return;
     }
-    DrawSpriteText(game, "Keine Karte", kNoticeX, kNoticeY, kAlignCentre, 1);
-    DrawSpriteText(game, "verf\xfcgbar", kNoticeX, kNoticeY + kLineHeight, kAlignCentre, 1);
-    DrawUnitListAlone(game, list);
+    const RadarOrigin o = RadarOriginOf(game);
+    // The list is drawn after all dots: it must not reach the radar's picture.
+    if (layout.Right() > RadarPictureLeft(o) || !CanPaintRadarPicture(game, o)) {
+        DrawRadarAndUnitListAsListed(game);
+        return;
+    }
+    DrawScaled(game, game::kBlackSquare, kBackdropX, kBackdropY, kBackdropSide, kBackdropSide,
+               kBackdropAlpha);
+    DrawRadarPicture(game, o);
+    DrawUnitList(game, layout);
+    DrawStormsFogAndFrame(game, o);
+}
+
+void DrawRadarAndUnitListAsListed(game::Session& game) {
+    if (!HasRadar(game)) {
+        DrawNotice(game);
+        DrawUnitListAsListed(game);
+        return;
+    }
+    World& world = *game.World;
+    rt::Screen& screen = *game.Screen;
+    const RadarOrigin o = RadarOriginOf(game);
+    DrawBackdropAndGround(game, o);
+    // Construction sites too, and whatever the fog hides.
+    for (bool ok = world.Buildings.First(); ok; ok = world.Buildings.Next()) {
+        const BuildingRecord& b = world.Buildings.Current();
+        if (b.LifeState >= 0) DrawDot(screen, BuildingDot(o, b));
+    }
+    int32_t slot = 0;
+    for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {
+        const UnitRecord& u = world.Units.Current();
+        if (u.LifeState < 0) continue;
+        DrawDot(screen, UnitDot(o, u));
+        if (!IsListed(u)) continue;
+        for (const SpriteRect& p : UnitListEntry(game, slot, u)) DrawSpriteRect(screen, p);
+        ++slot;
+    }
+    DrawStormsFogAndFrame(game, o);
 }
 
 }  // namespace play

@@ -19,7 +19,11 @@ RadarOrigin RadarOriginOf(const game::Session& game);
 bool HasRadar(const game::Session& game);
 
 // The radar with a dot for every building, unit and storm, the fog and the view's frame, or "Keine Karte"
-// "verfügbar"; the selected units' icons with their health go into the unit list either way.
+// "verfügbar"; the selected units' icons with their health go into the unit list either way. Where it
+// draws the same pixels, the dots are painted into one picture with the ground and the unit list is drawn
+// part by part, which saves the thousands of texture changes of one sprite a dot.
 void DrawRadarAndUnitList(game::Session& game);
+// The same, every dot a sprite and the entries of the list drawn with the dots, in the walk over Units.
+void DrawRadarAndUnitListAsListed(game::Session& game);
 
 }  // namespace play

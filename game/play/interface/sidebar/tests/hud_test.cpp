@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,30 @@ class Hud : public SidebarTest {
         SeedNextDraw(500, 0);
         DrawInterface(game);
     }
-    std::vector<rt::ScreenCall> Pictures() const { return screen.CallsNamed("DrawPicture"); }
+    // The pictures drawn on the screen, not into a picture.
+    std::vector<rt::ScreenCall> Pictures() const {
+        std::vector<rt::ScreenCall> pictures;
+        int32_t target = -1;
+        for (const rt::ScreenCall& c : screen.Calls()) {
+            if (c.op == "SetDrawTarget") target = c.args[0];
+            if (c.op == "DrawPicture" && target == -1) pictures.push_back(c);
+        }
+        return pictures;
+    }
+    void Radar(bool asListed) {
+        screen.ClearCalls();
+        if (asListed)
+            DrawRadarAndUnitListAsListed(game);
+        else
+            DrawRadarAndUnitList(game);
+    }
+    // A picture of one colour, made the way the catalogue makes pictures: black transparent.
+    void Picture(int32_t n, int32_t w, int32_t h, uint32_t colour) {
+        screen.SetTransparentColour({0, 0, 0});
+        ASSERT_TRUE(screen.CreatePicture(n, w, h));
+        for (uint32_t& p : screen.EditPicture(n)->pixels) p = colour;
+        screen.CreateSprite3D(n);
+    }
     std::vector<std::string> Ticker() const {
         std::vector<std::string> lines;
         world.InfoMessages.ForEachConst([&](const InfoMessageRecord& m) { lines.push_back(m.Text); });
@@ -106,35 +130,112 @@ TEST_F(Hud, TheRadarShowsEveryBuildingUnitAndStormWithTheFogAndTheViewsFrame) {
     AddSandstorm(world, 320, 160, 0, 0);
     game.Camera.CameraX = -64;
     game.Camera.CameraY = -32;
-    Frame();
-    const std::vector<std::string> lines = TextLines();
-    EXPECT_TRUE(std::find(lines.begin(), lines.end(), "Keine Karte") == lines.end());
+    Radar(true);
+    EXPECT_TRUE(TextLines().empty()) << "no notice";
     // The map of 41 cells is centred on (896, 128): its cell 0 at (876, 108).
     const std::vector<rt::ScreenCall> pictures = Pictures();
     ASSERT_EQ(pictures.size(), 2u);
     EXPECT_EQ(pictures[0].args, (std::vector<int32_t>{200, 876, 108, 0}));
     EXPECT_EQ(pictures[1].args, (std::vector<int32_t>{202, 876, 108, 1})) << "the fog, keyed, over the dots";
-    std::vector<SizedDraw> radar = Draws();
-    radar.erase(radar.begin(), radar.begin() + 2);  // the bars
-    radar.resize(5);
-    EXPECT_EQ(radar, (std::vector<SizedDraw>{{9012, 784, 16, 224, 224, 128},
-                                             {9101, 881, 114, 2, 2, 255},
-                                             {9102, 886, 120, 1, 1, 255},
-                                             {9007, 885, 112, 3, 3, 255},
-                                             {9005, 878, 110, 24, 23, 100}}));
+    EXPECT_EQ(Draws(), (std::vector<SizedDraw>{{9012, 784, 16, 224, 224, 128},
+                                               {9101, 881, 114, 2, 2, 255},
+                                               {9102, 886, 120, 1, 1, 255},
+                                               {9007, 885, 112, 3, 3, 255},
+                                               {9005, 878, 110, 24, 23, 100}}));
 
     // Without the fog of war the fog picture stays away; the view's frame follows the zoom.
     game.Settings.F9_DUNKEL = -1;
     game.Display.Zoom = 2;
-    Frame();
+    Radar(true);
     EXPECT_EQ(Pictures().size(), 1u);
     EXPECT_EQ(DrawsOf(9005)[0], (SizedDraw{9005, 878, 110, 12, 12, 100}));
 
     // At 800 x 600 the radar's pixels stay one per cell, around the scaled centre.
     SetDisplay(800, 600);
-    Frame();
+    Radar(true);
     EXPECT_EQ(Pictures()[0].args, (std::vector<int32_t>{200, 680, 80, 0}));
     EXPECT_EQ(DrawsOf(9101)[0], (SizedDraw{9101, 685, 86, 2, 2, 255}));
+}
+
+// The dots painted over the ground into one picture, in list order, drawn keyed with a margin around the map.
+TEST_F(Hud, TheRadarPaintsItsDotsOverTheGroundIntoOnePicture) {
+    world.RadarAvailable = 1;
+    const uint32_t grey = rt::Argb(90, 90, 90), red = rt::Argb(200, 0, 0), blue = rt::Argb(0, 0, 200);
+    Picture(200, 41, 41, grey);
+    Picture(9101, 1, 1, red);
+    Picture(9102, 1, 1, blue);
+    Building(1200, 5, 6, false);
+    Unit(2402, 10.5f, 12.5f, false, 2);
+    Unit(2402, 10.4f, 12.4f, false, 1);  // the same pixel, over the first
+    Unit(2402, -7.5f, 40.5f, false, 2);  // beside the map, in the margin
+    Unit(2402, 20.5f, 20.5f, false, 5);  // no picture: no dot
+    AddSandstorm(world, 320, 160, 0, 0);
+    Radar(false);
+    const std::vector<rt::ScreenCall> onScreen = Pictures();
+    ASSERT_FALSE(onScreen.empty());
+    EXPECT_EQ(onScreen.back().args, (std::vector<int32_t>{202, 876, 108, 1}));
+    const rt::Image* radar = screen.PictureImage(204);
+    ASSERT_NE(radar, nullptr);
+    ASSERT_EQ(radar->width, 57);
+    ASSERT_EQ(radar->height, 57);
+    // Its (0, 0) at screen (868, 100).
+    EXPECT_EQ(radar->At(0, 0) & 0xFFFFFFu, 0xFF00FFu) << "the transparent colour around the map";
+    EXPECT_EQ(radar->At(8, 8) & 0xFFFFFFu, grey & 0xFFFFFFu);
+    for (auto [x, y] : {std::pair{13, 14}, std::pair{14, 14}, std::pair{13, 15}, std::pair{14, 15}})
+        EXPECT_EQ(radar->At(x, y) & 0xFFFFFFu, red & 0xFFFFFFu) << "the factory's 2 x 2 dot";
+    EXPECT_EQ(radar->At(15, 14) & 0xFFFFFFu, grey & 0xFFFFFFu);
+    EXPECT_EQ(radar->At(18, 20) & 0xFFFFFFu, red & 0xFFFFFFu) << "the later dot on top";
+    EXPECT_EQ(radar->At(0, 48) & 0xFFFFFFu, blue & 0xFFFFFFu);
+    EXPECT_EQ(radar->At(28, 28) & 0xFFFFFFu, grey & 0xFFFFFFu);
+    // The backdrop, the picture, the storm, the fog, the view's frame.
+    std::vector<std::string> order;
+    for (const rt::ScreenCall& c : screen.Calls()) {
+        if (c.op == "SetDrawTarget") order.push_back("target " + std::to_string(c.args[0]));
+        if ((c.op == "DrawPicture" && (c.args[0] < 9100 || c.args[0] > 9110)) || c.op == "DrawSprite3D")
+            order.push_back(c.op + " " + std::to_string(c.args[0]));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"DrawSprite3D 9012", "target 204", "DrawPicture 200",
+                                               "target -1", "DrawPicture 204", "DrawSprite3D 9007",
+                                               "DrawPicture 202", "DrawSprite3D 9005"}));
+    EXPECT_EQ(screen.CallsNamed("DrawPicture")[1].args, (std::vector<int32_t>{9101, 13, 14, 1}))
+        << "each pixel of a dot is its team picture, keyed";
+}
+
+TEST_F(Hud, DotsThatAPictureCannotTakeAreDrawnOneByOne) {
+    world.RadarAvailable = 1;
+    Picture(9101, 1, 1, rt::Argb(200, 0, 0));
+    Unit(2402, 10.5f, 12.5f, false);
+    Radar(false);
+    ASSERT_TRUE(DrawsOf(9101).empty());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a team picture of another size", [&] { Picture(9101, 2, 2, rt::Argb(200, 0, 0)); }},
+        {"a team picture of the transparent colour", [&] { Picture(9101, 1, 1, rt::Argb(255, 0, 255)); }},
+        {"a dot beyond the margin", [&] { Unit(2402, -9.5f, 12.5f, false); }},
+        {"an owner's picture that is no dot",
+         [&] {
+             Picture(9200, 40, 40, rt::Argb(0, 200, 0));  // an icon of the interface
+             Unit(2402, 12.5f, 12.5f, false, 100);
+         }},
+        {"a unit list that reaches the radar",
+         [&] {
+             for (int32_t i = 0; i < 26 * 37; ++i) Unit(2101, 5.5f, 5.5f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.Units.Clear();
+        Picture(9101, 1, 1, rt::Argb(200, 0, 0));
+        screen.SetTransparentColour({0, 0, 0});
+        Unit(2402, 10.5f, 12.5f, false);
+        c.make();
+        Radar(false);
+        EXPECT_FALSE(DrawsOf(9101).empty());
+        EXPECT_TRUE(screen.CallsNamed("SetDrawTarget").empty());
+    }
 }
 
 TEST_F(Hud, WithoutEnergyOrWithoutARadarCentreThereIsNoRadarButTheUnitList) {
@@ -142,17 +243,18 @@ TEST_F(Hud, WithoutEnergyOrWithoutARadarCentreThereIsNoRadarButTheUnitList) {
     for (auto [energy, available] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{5, 0}}) {
         world.Players[1].Energy = energy;
         world.RadarAvailable = available;
-        Frame();
-        EXPECT_TRUE(Pictures().empty());
-        const std::vector<std::string> lines = TextLines();
-        ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines[0], "Keine Karte");
-        EXPECT_EQ(DrawsOf(2402).size(), 1u) << "the selected tank's entry";
+        for (bool asListed : {false, true}) {
+            Radar(asListed);
+            EXPECT_TRUE(Pictures().empty());
+            EXPECT_EQ(TextLines(), (std::vector<std::string>{"Keine Karte", "verf\x87gbar"}));
+            EXPECT_EQ(DrawsOf(2402).size(), 1u) << "the selected tank's entry";
+        }
     }
     world.Players[1].Energy = 1;
     world.RadarAvailable = 1;
-    Frame();
-    EXPECT_EQ(Pictures().size(), 2u);
+    Radar(false);
+    EXPECT_FALSE(Pictures().empty());
+    EXPECT_TRUE(TextLines().empty());
     EXPECT_EQ(DrawsOf(2402).size(), 1u);
 }
 
@@ -163,27 +265,59 @@ TEST_F(Hud, ThirtySelectedUnitsFillAColumnOfTwentySixAndGoOnInTheNext) {
     UnitRecord& hurt = Unit(2201, 3.5f, 4.5f);
     hurt.Hp = 25;
     Unit(2402, 3.5f, 5.5f).LifeState = -1;
-    Frame();
-    std::vector<SizedDraw> slots;
-    for (const SizedDraw& d : DrawsOf(9014))
-        if (d.W == 24) slots.push_back(d);  // not the panels' buttons
-    ASSERT_EQ(slots.size(), 31u);
-    for (int32_t k = 0; k < 26; ++k) EXPECT_EQ(slots[k], (SizedDraw{9014, 0, 36 + 28 * k, 24, 24, 255})) << k;
-    for (int32_t k = 26; k < 31; ++k)
-        EXPECT_EQ(slots[k], (SizedDraw{9014, 24, 36 + 28 * (k - 26), 24, 24, 255})) << k;
-    // The last entry: a quarter of its health left above its icon.
-    EXPECT_EQ(DrawsOf(2201).back(), (SizedDraw{2201, 24, 148, 24, 24, 255}));
-    EXPECT_EQ(DrawsOf(9300).back(), (SizedDraw{9300, 30, 144, 18, 4, 255}));
-    EXPECT_EQ(DrawsOf(9301).back(), (SizedDraw{9301, 24, 144, 6, 4, 255}));
-    // Each unit's dot and entry in one walk.
-    const std::vector<SizedDraw> draws = Draws();
-    EXPECT_EQ(draws[3].Sprite, 9101);
-    EXPECT_EQ(draws[4].Sprite, 9014);
+    for (bool asListed : {true, false}) {
+        SCOPED_TRACE(asListed);
+        Radar(asListed);
+        const std::vector<SizedDraw> slots = DrawsOf(9014);
+        ASSERT_EQ(slots.size(), 31u);
+        for (int32_t k = 0; k < 26; ++k)
+            EXPECT_EQ(slots[k], (SizedDraw{9014, 0, 36 + 28 * k, 24, 24, 255})) << k;
+        for (int32_t k = 26; k < 31; ++k)
+            EXPECT_EQ(slots[k], (SizedDraw{9014, 24, 36 + 28 * (k - 26), 24, 24, 255})) << k;
+        // The last entry: a quarter of its health left above its icon.
+        EXPECT_EQ(DrawsOf(2201).back(), (SizedDraw{2201, 24, 148, 24, 24, 255}));
+        EXPECT_EQ(DrawsOf(9300).back(), (SizedDraw{9300, 30, 144, 18, 4, 255}));
+        EXPECT_EQ(DrawsOf(9301).back(), (SizedDraw{9301, 24, 144, 6, 4, 255}));
+    }
+    // Drawn one by one, each unit's dot and entry in the walk; otherwise part by part for the whole list, the
+    // columns being apart.
+    const auto sprites = [&] {
+        std::vector<int32_t> sprites;
+        for (const SizedDraw& d : Draws())
+            if (sprites.empty() || sprites.back() != d.Sprite) sprites.push_back(d.Sprite);
+        return sprites;
+    };
+    Radar(true);
+    std::vector<int32_t> listed = sprites();
+    ASSERT_GE(listed.size(), 7u);
+    EXPECT_EQ(std::vector<int32_t>(listed.begin(), listed.begin() + 7),
+              (std::vector<int32_t>{9012, 9101, 9014, 2402, 9300, 9301, 9101}));
+    Radar(false);
+    EXPECT_EQ(sprites(), (std::vector<int32_t>{9012, 9014, 2402, 2201, 9300, 9301, 9005}));
 
     SetDisplay(1280, 1024);
-    Frame();
+    Radar(false);
     EXPECT_EQ(DrawsOf(9014)[26], (SizedDraw{9014, 30, 45, 30, 30, 255}));
     EXPECT_EQ(DrawsOf(9300).back(), (SizedDraw{9300, 38, 180, 22, 5, 255}));
+}
+
+// At 800 x 600 the fourth column starts a pixel inside the third: the list is then drawn column by column.
+TEST_F(Hud, ColumnsThatReachOneAnotherAreDrawnOneAfterTheOther) {
+    SetDisplay(800, 600);
+    for (int32_t i = 0; i < 26 * 3 + 2; ++i) Unit(2402, 5.5f, 5.5f);
+    Radar(false);
+    std::vector<int32_t> columns;  // the column of each grey square, in drawing order
+    for (const SizedDraw& d : DrawsOf(9014)) columns.push_back(d.X);
+    ASSERT_EQ(columns.size(), 80u);
+    EXPECT_EQ(columns[77], 38);
+    EXPECT_EQ(columns[78], 56);
+    // Grey squares, icons and bars of one column, then the next column's.
+    std::vector<int32_t> sprites;
+    for (const SizedDraw& d : Draws())
+        if ((d.Sprite == 9014 || d.Sprite == 2402 || d.Sprite == 9300 || d.Sprite == 9301) &&
+            (sprites.empty() || sprites.back() != d.Sprite))
+            sprites.push_back(d.Sprite);
+    EXPECT_EQ(sprites.size(), 16u) << "four columns of four parts";
 }
 
 TEST_F(Hud, HintsComeInABurstWhileTheTickerIsEmpty) {
