@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench/bench_map.h"
 #include "bench/image_copy.h"
 #include "game/assets/pictures.h"
 #include "game/play/interface/sidebar/hud.h"
@@ -22,27 +22,16 @@
 
 namespace {
 
-constexpr int32_t kMapSide = 160;
 constexpr int32_t kUnits = 1000;
 constexpr int32_t kBuildingRows = 10;  // of 20 solar cells each
 
 mapfile::MapFile BenchMap() {
-    mapfile::MapFile map = mapfile::NewMap(kMapSide, kMapSide);
-    map.TaskText = {"Leistung"};
-    map.BackgroundText = {""};
-    map.Script = {""};
-    map.Objects = {{"900", "80", "80", "1", ""}, {"900", "20", "20", "2", ""}};
+    mapfile::MapFile map = bench::LargestMap();
     for (int32_t row = 0; row < kBuildingRows; ++row)
         for (int32_t i = 0; i < 20; ++i)
             map.Objects.push_back({"1100", std::to_string(4 + 7 * i), std::to_string(4 + 15 * row),
                                    row % 2 == 0 ? "1" : "2", ""});
-    std::mt19937 rng(3);
-    std::uniform_int_distribution<int32_t> cell(2, kMapSide - 2);
-    for (int32_t i = 0; i < kUnits; ++i) {
-        const int32_t x = cell(rng);
-        const int32_t y = cell(rng);
-        map.Objects.push_back({"2402", std::to_string(x), std::to_string(y), i % 2 == 0 ? "1" : "2", ""});
-    }
+    bench::AddTanks(map, kUnits);
     return map;
 }
 
