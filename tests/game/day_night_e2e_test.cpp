@@ -103,12 +103,17 @@ int32_t Brighter(const rt::Image& a, const rt::Image& b, const Box& within) {
     return n;
 }
 
-int32_t Changed(const rt::Image& a, const rt::Image& b) {
+// The pixels of the map view from column firstX on that differ, but where the interface draws over it.
+int32_t Changed(const rt::Image& a, const rt::Image& b, int32_t firstX = 0) {
     int32_t n = 0;
     for (int32_t y = 0; y < kViewSide; ++y)
-        for (int32_t x = 0; x < kViewSide; ++x) n += a.At(x, y) != b.At(x, y);
+        for (int32_t x = firstX; x < kViewSide; ++x) n += !UnderInterface(x, y) && a.At(x, y) != b.At(x, y);
     return n;
 }
+
+// The hints of the ticker (an energy hint for a player without power) rise up the left of the view, no
+// further right than this.
+constexpr int32_t kBeyondTicker = 540;
 
 class DayNight : public ::testing::Test {
   protected:
@@ -192,7 +197,7 @@ TEST_F(DayNight, AtMidnightTheViewKeeps74PartsOf255WhereNoonKeeps254) {
     for (int32_t y = 0; y < kViewSide; ++y)
         for (int32_t x = 0; x < kViewSide; ++x) {
             const uint32_t d = dark.Picture.At(x, y), b = bright.Picture.At(x, y);
-            if (Brightness(b) < 150 || InAny(lit, x, y)) continue;
+            if (UnderInterface(x, y) || Brightness(b) < 150 || InAny(lit, x, y)) continue;
             ++counted;
             sumDark += Brightness(d);
             sumBright += Brightness(b);
@@ -219,8 +224,9 @@ TEST_F(DayNight, LightsShowAtNightOnlyForAPlayerWithPositiveEnergy) {
     // What player 1's energy adds at night lies within its lights, around its units and its solar cell.
     int32_t outside = 0;
     for (int32_t y = 0; y < kViewSide; ++y)
-        for (int32_t x = 0; x < kViewSide; ++x)
-            outside += !InAny(lit, x, y) && night.Picture.At(x, y) != unpowered.Picture.At(x, y);
+        for (int32_t x = kBeyondTicker; x < kViewSide; ++x)
+            outside += !UnderInterface(x, y) && !InAny(lit, x, y) &&
+                       night.Picture.At(x, y) != unpowered.Picture.At(x, y);
     EXPECT_EQ(outside, 0);
     world.Units.ForEachConst([&](const play::UnitRecord& u) {
         if (u.Owner != 1 || u.LifeState != 0) return;
@@ -239,7 +245,7 @@ TEST_F(DayNight, LightsShowAtNightOnlyForAPlayerWithPositiveEnergy) {
     const Shot noon = Take({12, true});
     const Shot noonUnpowered = Take({12, false});
     ExpectTheSameBattle(noon, noonUnpowered);
-    EXPECT_EQ(Changed(noon.Picture, noonUnpowered.Picture), 0);
+    EXPECT_EQ(Changed(noon.Picture, noonUnpowered.Picture, kBeyondTicker), 0);
 }
 
 // Each kind of thing the battle throws shows: with its pictures blacked out (black is transparent) the

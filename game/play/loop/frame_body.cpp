@@ -3,6 +3,7 @@
 #include "game/assets/pictures.h"
 #include "game/assets/textures.h"
 #include "game/play/interface/mouse/mouse_phase.h"
+#include "game/play/interface/sidebar/hud.h"
 #include "game/play/loop/building_walk.h"
 #include "game/play/loop/frame_start.h"
 #include "game/play/loop/ground_phase.h"

@@ -1,6 +1,5 @@
 #include "game/play/loop/pending_calls.h"
 
-#include "game/play/interface/info_ticker.h"
 #include "game/session/session.h"
 
 namespace play {
@@ -12,10 +11,6 @@ bool ExchangeNetworkState(game::Session& /*game*/) {
 }
 void DrawDragBox(game::Session& /*game*/) {}
 void ApplyWheelZoom(game::Session& /*game*/) {}
-// Of the interface, only the ticker step is built so far.
-void DrawInterface(game::Session& game) {
-    DrawInfoTicker(game);
-}
 void MoveCamera(game::Session& /*game*/) {}
 
 int32_t NetRole(const game::Session& /*game*/) {

@@ -19,7 +19,6 @@ bool ExchangeNetworkState(game::Session& game);
 void DrawDragBox(game::Session& game);  // 16
 // In 17, the mouse phase: the zoom by the mouse wheel.
 void ApplyWheelZoom(game::Session& game);
-void DrawInterface(game::Session& game);  // 18: hints, HUD, radar, sidebar, cursor, tooltip, ticker
 void MoveCamera(game::Session& game);  // 19: scrolling, Delete, control groups, chat, debug overlay, limits
 
 // NetRole of the network transport: 0 no connection, 1 host, 2 client, below 0 a failed attempt.

@@ -27,10 +27,14 @@ constexpr std::array<std::pair<int32_t, Field>, 14> kFields{{
 
 }  // namespace
 
-int32_t* ResearchField(PlayerRecord& player, int32_t item) {
+const int32_t* ResearchField(const PlayerRecord& player, int32_t item) {
     for (const auto& [number, field] : kFields)
         if (number == item) return &(player.*field);
     return nullptr;
+}
+
+int32_t* ResearchField(PlayerRecord& player, int32_t item) {
+    return const_cast<int32_t*>(ResearchField(static_cast<const PlayerRecord&>(player), item));
 }
 
 }  // namespace play

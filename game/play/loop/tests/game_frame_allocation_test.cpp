@@ -100,6 +100,7 @@ TEST(GameFrame, AllocatesNothing) {
     world.InfoMessages.Current().Y = -20;
     AddInfoMessage(world, "Spice");
     frame();
+    const size_t lines = world.InfoMessages.Count();
     const int64_t before = rt::testing::AllocationsSoFar();
     for (int32_t i = 0; i < 300; ++i) frame();
     EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
@@ -107,7 +108,7 @@ TEST(GameFrame, AllocatesNothing) {
     world.Effects.ForEachConst([&](const EffectRecord& e) { fading += e.Sprite == 2452 ? 1 : 0; });
     EXPECT_LT(fading, 30u) << "some effects faded away in the frames counted";
     EXPECT_EQ(world.Players[1].ObjectCount, 10 + 30) << "the unit and building passes ran";
-    EXPECT_EQ(world.InfoMessages.Count(), 1u) << "one ticker line scrolled away";
+    EXPECT_EQ(world.InfoMessages.Count(), lines - 1) << "one ticker line scrolled away";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 
 using testing::CallNames;
 using testing::LoopTestGame;
+using testing::MapViewCalls;
 using testing::SpriteDraw;
 using testing::SpriteDraws;
 
@@ -209,12 +210,12 @@ TEST_F(FogEdges, AFrameUpdatesTheFogAfterTheGroundAndDrawsItsEdgesAfterEverythin
     game.Settings.TagNacht = -1;  // no darkness between the unit and the edges
     ASSERT_TRUE(RunFrameBody(game));
     EXPECT_EQ(world.FogGrid(5, 5), 0);
-    std::vector<SpriteDraw> draws = SpriteDraws(screen);
+    std::vector<SpriteDraw> draws = SpriteDraws(MapViewCalls(screen));
     ASSERT_GE(draws.size(), 2u);
     EXPECT_EQ(draws[0].Sprite, 2101) << "the unit, seen since the update, comes before the edges";
     for (size_t i = 1; i < draws.size(); ++i)
         EXPECT_TRUE(draws[i].Sprite >= 3901 && draws[i].Sprite <= 3915) << draws[i];
-    const std::vector<std::string> names = CallNames(screen);
+    const std::vector<std::string> names = CallNames(MapViewCalls(screen));
     // The edges' blend is the last one set before them.
     const auto last = std::find(names.rbegin(), names.rend(), "SetBlendMode");
     ASSERT_NE(last, names.rend());

@@ -17,6 +17,7 @@ namespace {
 
 using testing::CallNames;
 using testing::LoopTestGame;
+using testing::MapViewCalls;
 using testing::SpriteDraw;
 using testing::SpriteDraws;
 
@@ -94,8 +95,8 @@ TEST_F(FrameBody, TheMapViewIsDrawnInTwoBatchesAfterTheFlip) {
     first.insert(first.begin(), {"Flip", "ClearScreen", "Begin3DFrame"});
     first.insert(first.end(), {"SetBlendMode", "SetBlendMode", "DrawSprite3D", "SetBlendMode", "SetBlendMode",
                                "SetBlendMode", "End3DFrame", "Begin3DFrame", "DrawSprite3D", "End3DFrame"});
-    EXPECT_EQ(CallNames(screen), first);
-    const std::vector<SpriteDraw> draws = SpriteDraws(screen);
+    EXPECT_EQ(CallNames(MapViewCalls(screen)), first);
+    const std::vector<SpriteDraw> draws = SpriteDraws(MapViewCalls(screen));
     ASSERT_EQ(draws.size(), 11u);
     EXPECT_EQ(draws[0].Sprite, 4421);
     EXPECT_EQ(draws[1].Sprite, 2101);

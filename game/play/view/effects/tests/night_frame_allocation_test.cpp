@@ -76,6 +76,17 @@ TEST(NightFrame, AllocatesNothingWithEveryEffectAndTheLights) {
         EXPECT_TRUE(kinds.contains(kind)) << kind;
     ASSERT_GT(world.Shots.Count(), 0u);
 
+    // A ticker line that stays: hints come only to an empty ticker, and a new line takes memory.
+    AddInfoMessage(world, "Spice");
+    frame();
+    // Room in the list for more effects than the warm frames had at once: the battle's peak may come later,
+    // and records once made are kept for reuse.
+    world.Effects.Last();
+    for (int32_t i = 0; i < 4000; ++i) AddEffect(world, 0, 0, 0, 0, 0, 0, 0);
+    for (int32_t i = 0; i < 4000; ++i) {
+        world.Effects.Last();
+        world.Effects.DeleteCurrent();
+    }
     const int64_t before = rt::testing::AllocationsSoFar();
     for (int32_t i = 0; i < kCountedFrames; ++i) frame();
     EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
