@@ -6,9 +6,9 @@
 #include "game/play/interface/sidebar/sidebar_drawing.h"
 #include "game/play/interface/sidebar/text_line.h"
 #include "game/play/interface/sprite_text.h"
-#include "game/play/rules/commands/production_queue.h"
 #include "game/play/view/speech.h"
 #include "game/play/world/item_ids.h"
+#include "game/play/world/production_queue.h"
 #include "runtime/core/decimal.h"
 #include "runtime/core/numbers.h"
 

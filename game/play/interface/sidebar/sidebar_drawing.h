@@ -4,17 +4,18 @@
 
 #include <cstdint>
 
+#include "game/input/mouse_clicks.h"
 #include "game/session/session.h"
 
 namespace play {
 
-// ClickState values of the mouse phase.
-inline constexpr int32_t kLeftHeld = 11;
-inline constexpr int32_t kLeftClick = 12;
-inline constexpr int32_t kLeftDoubleClick = 14;
-inline constexpr int32_t kRightHeld = 21;
-inline constexpr int32_t kRightClick = 22;
-inline constexpr int32_t kRightDoubleClick = 24;
+// The ClickState values of the mouse phase that the sidebar answers.
+using game::kLeftClick;
+using game::kLeftDoubleClick;
+using game::kLeftHeld;
+using game::kRightClick;
+using game::kRightDoubleClick;
+using game::kRightHeld;
 
 inline constexpr int32_t kOpaque = 255;
 inline constexpr int32_t kTint = 85;  // the coloured squares under the buttons' icons

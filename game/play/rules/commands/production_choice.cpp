@@ -1,8 +1,8 @@
 #include "game/play/rules/commands/production_choice.h"
 
-#include "game/play/rules/commands/production_queue.h"
 #include "game/play/world/item_ids.h"
 #include "game/play/world/players.h"
+#include "game/play/world/production_queue.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/record_list.h"
 

@@ -308,7 +308,7 @@ TEST_F(BuildButtonTest, DamagedQueueEntriesAreNeitherCountedNorRemoved) {
         {"2201  22012201", 1, "2201"},  // the whole entry, then a part
         {"    2201600", 0, ""},
         {" 2012201600", 0, ""},  // another item
-        {"2201  -600", 1, "-"},
+        {"2201  -600", 0, ""},   // a time below 0 is no production time
     };
     MoveTo(800, 350);
     for (const Case& c : cases) {

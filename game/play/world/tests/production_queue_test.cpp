@@ -1,4 +1,4 @@
-#include "game/play/rules/commands/production_queue.h"
+#include "game/play/world/production_queue.h"
 
 #include <gtest/gtest.h>
 

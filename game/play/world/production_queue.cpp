@@ -1,4 +1,6 @@
-#include "game/play/rules/commands/production_queue.h"
+#include "game/play/world/production_queue.h"
+
+#include "game/common/definition_tables.h"
 
 #include "runtime/core/decimal.h"
 
@@ -7,16 +9,17 @@ namespace {
 
 constexpr size_t kItemLength = 4;
 constexpr size_t kTimeLength = 6;
+constexpr int32_t kFirstResearch = 700;  // research numbers lie above it
+constexpr int32_t kFirstUnit = 1000;     // units above it
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Blanks, then (where allowed) a minus, then one digit at least up to the field's end.
-bool IsNumberField(std::string_view field, bool signAllowed) {
+// Blanks, then one digit at least up to the field's end.
+bool IsNumberField(std::string_view field) {
     size_t i = 0;
     while (i < field.size() && field[i] == ' ') ++i;
-    if (signAllowed && i < field.size() && field[i] == '-') ++i;
     if (i == field.size()) return false;
     for (; i < field.size(); ++i)
         if (!IsDigit(field[i])) return false;
@@ -25,11 +28,22 @@ bool IsNumberField(std::string_view field, bool signAllowed) {
 
 }  // namespace
 
+bool IsResearchItem(int32_t item) {
+    return item > kFirstResearch && item < kFirstUnit;
+}
+
+bool IsUnitItem(int32_t item) {
+    return item > kFirstUnit && item < game::kItemTableSize;
+}
+
+bool IsProductionItem(int32_t item) {
+    return IsResearchItem(item) || IsUnitItem(item);
+}
+
 int32_t QueueEntryItem(std::string_view queue, size_t start) {
     if (start > queue.size() || queue.size() - start < kQueueEntryLength) return -1;
     const std::string_view item = queue.substr(start, kItemLength);
-    if (!IsNumberField(item, false) || !IsNumberField(queue.substr(start + kItemLength, kTimeLength), true))
-        return -1;
+    if (!IsNumberField(item) || !IsNumberField(queue.substr(start + kItemLength, kTimeLength))) return -1;
     return rt::ParseDecimal(rt::TrimBlanks(item));
 }
 
@@ -46,6 +60,18 @@ size_t FindQueueEntry(std::string_view queue, int32_t item) {
     for (size_t at = 0; at < queue.size(); at += kQueueEntryLength)
         if (QueueEntryItem(queue, at) == item) return at;
     return kNoQueueEntry;
+}
+
+std::optional<QueueEntry> TakeQueueEntry(std::string& queue) {
+    while (queue.size() >= kQueueEntryLength) {
+        const int32_t item = QueueEntryItem(queue, 0);
+        const int32_t time =
+            rt::ParseDecimal(rt::TrimBlanks(std::string_view(queue).substr(kItemLength, kTimeLength)));
+        queue.erase(0, kQueueEntryLength);
+        if (IsProductionItem(item)) return QueueEntry{item, time};
+    }
+    queue.clear();
+    return std::nullopt;
 }
 
 }  // namespace play
