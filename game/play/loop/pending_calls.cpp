@@ -13,9 +13,6 @@ void UpdateBuildings(game::Session& /*game*/) {}
 void DrawShotsAndEffects(game::Session& game) {
     UpdateEffects(game);
 }
-bool ExchangeNetworkState(game::Session& /*game*/) {
-    return true;
-}
 void DrawDragBox(game::Session& /*game*/) {}
 void HandleMouse(game::Session& /*game*/) {}
 // Of the interface, only the ticker step is built so far.
@@ -23,14 +20,5 @@ void DrawInterface(game::Session& game) {
     DrawInfoTicker(game);
 }
 void MoveCamera(game::Session& /*game*/) {}
-
-int32_t NetRole(const game::Session& /*game*/) {
-    return 0;
-}
-
-bool WaitForSendBuffer(game::Session& /*game*/) {
-    return true;
-}
-void SendPause(game::Session& /*game*/) {}
 
 }  // namespace play
