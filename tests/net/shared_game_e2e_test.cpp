@@ -1,0 +1,74 @@
+// Two and three instances of the built game play one game over TCP on the loopback: the lobbies list each
+// other's names, "Starten" brings everyone into the same map, the worlds hold the same objects, and the
+// host's clock and speed reach the clients.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "runtime/core/numbers.h"
+#include "tests/net/net_games.h"
+
+namespace net_e2e {
+namespace {
+
+constexpr int32_t kHostLobby = 1131;
+constexpr int32_t kClientLobby = 6221;
+
+// The objects of a world as each side should hold them: numbers, owners, types and places.
+using ObjectKey = std::tuple<char, int32_t, int32_t, int32_t, int32_t, int32_t>;
+std::set<ObjectKey> Objects(const play::World& w) {
+    std::set<ObjectKey> objects;
+    w.Units.ForEachConst([&](const play::UnitRecord& u) {
+        objects.insert(
+            {'U', rt::Round(u.Id), u.Owner, rt::Round(u.Type), rt::Round(u.X * 32), rt::Round(u.Y * 32)});
+    });
+    w.Buildings.ForEachConst([&](const play::BuildingRecord& b) {
+        objects.insert({'B', b.Id, b.Owner, b.Type, rt::Round(b.TileX * 32), rt::Round(b.TileY * 32)});
+    });
+    return objects;
+}
+
+TEST(SharedGame, AHostAndAClientPlayOneMapWithTheHostsClockAndSpeed) {
+    const int32_t port = FreePort();
+    // The client would play at 16 on its own; the host plays at 1.
+    Player host("Gastgeber", port, kTwoPlayerMap, 1);
+    Player client("Anna", port, kTwoPlayerMap, 16);
+    int hostGate = 0, clientGate = 0;
+    host.Start({.Script = HostNewMap(hostGate), .Gates = {{hostGate, "clients"}}, .SaveAt = "100,200"});
+    client.Start({.Script = JoinHost(clientGate), .Gates = {{clientGate, "server"}}, .SaveAt = "100,200"});
+
+    ASSERT_TRUE(host.WaitToShow(kHostLobby, {" Gastgeber"})) << host.Report();
+    client.Open("server");
+    ASSERT_TRUE(client.WaitToShow(kClientLobby, {})) << client.Report() << host.Report();
+    host.Open("clients");
+    EXPECT_TRUE(client.WaitToShow(kClientLobby, {" Gastgeber", " Anna"})) << client.Report() << host.Report();
+    EXPECT_TRUE(host.WaitToShow(kHostLobby, {" Gastgeber", " Anna"})) << host.Report();
+
+    const std::optional<play::ParsedSaveGame> host200 = host.WaitForFrame(200);
+    const std::optional<play::ParsedSaveGame> client100 = client.WaitForFrame(100);
+    const std::optional<play::ParsedSaveGame> client200 = client.WaitForFrame(200);
+    ASSERT_TRUE(host200 && client100 && client200) << host.Output() << client.Report() << host.Report();
+    EXPECT_TRUE(host.Running() && client.Running());
+
+    const play::World& h = *host200->Game;
+    const play::World& c = *client200->Game;
+    EXPECT_EQ(h.LocalPlayer, 1);
+    EXPECT_EQ(c.LocalPlayer, 2);
+    EXPECT_EQ(h.MapIndex, kTwoPlayerMap);
+    EXPECT_EQ(c.MapIndex, kTwoPlayerMap) << "the same map";
+    EXPECT_FALSE(Objects(h).empty());
+    EXPECT_EQ(Objects(c), Objects(h));
+    // At its own speed the client's clock would go 1600 in 100 frames; the host's goes 1 a frame.
+    const int32_t clock = c.DayClock - client100->Game->DayClock;
+    EXPECT_GT(clock, 50);
+    EXPECT_LT(clock, 400);
+    // A sample every 24 frames at 16, every 384 at 1: after its first frames the client samples at 1.
+    EXPECT_EQ(c.StatsSampleIndex, client100->Game->StatsSampleIndex);
+}
+
+}  // namespace
+}  // namespace net_e2e
