@@ -12,7 +12,8 @@ namespace {
 constexpr auto kIdleWait = std::chrono::milliseconds(2);
 constexpr size_t kReadChunk = 64u * 1024;
 // Whole messages kept per connection before its bytes are left on the connection, so a peer cannot fill
-// the host's memory faster than the game takes its messages.
+// the host's memory faster than the game takes its messages. A message that repeats its sender's state
+// replaces the one of its kind that waits last.
 constexpr size_t kMaxReady = 4;
 
 // Where a connection's stream puts what it reads.
@@ -20,7 +21,10 @@ class PeerSink : public StreamSink {
   public:
     PeerSink(Peer& peer, FileReceiver* files) : peer_(peer), files_(files) {}
     void Message(std::vector<uint8_t>& bytes) override {
-        peer_.Ready.emplace_back();
+        const bool replaces = !peer_.Ready.empty() && RepeatsState(bytes) &&
+                              RepeatsState(peer_.Ready.back()) &&
+                              MessageKind(bytes) == MessageKind(peer_.Ready.back());
+        if (!replaces) peer_.Ready.emplace_back();
         peer_.Ready.back().swap(bytes);
     }
     bool FileBegin(uint32_t) override { return files_ && files_->Begin(); }

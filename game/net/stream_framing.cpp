@@ -41,6 +41,12 @@ void AppendFileTransfer(std::vector<uint8_t>& out, std::span<const uint8_t> file
     out.insert(out.end(), file.begin(), file.end());
 }
 
+bool RepeatsState(std::span<const uint8_t> message) {
+    MessageReader in(message);
+    const std::string_view kind = in.GetString();
+    return kind == kPlayerKind || (kind == kStateKind && in.GetString() == kNoChat);
+}
+
 bool InboundStream::MidUnit() const {
     return state_ != State::Head || !frame_.empty();
 }

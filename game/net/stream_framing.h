@@ -19,6 +19,10 @@ void AppendFrames(std::vector<uint8_t>& out, std::span<const uint8_t> bank, size
 // Appends a file transfer of the file's bytes (at most 2^32 - 1 of them).
 void AppendFileTransfer(std::vector<uint8_t>& out, std::span<const uint8_t> file);
 
+// Whether a message only repeats its sender's state (wire_format.h): "PLAYER", or "DATEN" without a chat
+// line.
+bool RepeatsState(std::span<const uint8_t> message);
+
 // What the reader hands on.
 class StreamSink {
   public:

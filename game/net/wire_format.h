@@ -31,6 +31,13 @@ inline constexpr size_t kMaxMessageBytes = 4u * 1024 * 1024;
 inline constexpr std::string_view kFileMark = "XQVTSFLE";
 inline constexpr size_t kFileHeaderBytes = 12;
 
+// Messages that only repeat the sender's state: one that waits to be handed over is replaced by the next such
+// message of the same peer, so a receiver that takes fewer messages than its peers send never falls behind.
+// A state message with a chat line is never replaced.
+inline constexpr std::string_view kStateKind = "DATEN";
+inline constexpr std::string_view kNoChat = "NOCHAT";
+inline constexpr std::string_view kPlayerKind = "PLAYER";
+
 // Six players: the host is player 1, its clients 2 to 6.
 inline constexpr int32_t kMaxPlayers = 6;
 inline constexpr int32_t kMaxClients = kMaxPlayers - 1;

@@ -98,6 +98,12 @@ bool Player::TraceHas(std::string_view line) const {
     return false;
 }
 
+int Player::TraceCount(std::string_view prefix) const {
+    int count = 0;
+    for (const std::string& l : program_->Trace()) count += l.starts_with(prefix);
+    return count;
+}
+
 std::optional<play::ParsedSaveGame> Player::Frame(int32_t frame) const {
     const std::string file = "SAVE/frame" + std::to_string(frame) + ".sav";
     if (!image_.Exists(file)) return std::nullopt;

@@ -70,6 +70,8 @@ class Player {
     bool WaitToShow(int32_t state, const std::vector<std::string>& texts,
                     std::chrono::milliseconds limit = 60s);
     bool TraceHas(std::string_view line) const;
+    // Trace lines that begin so.
+    int TraceCount(std::string_view prefix) const;
     // "SAVE/frameN.sav" once it is there and reads whole.
     std::optional<play::ParsedSaveGame> WaitForFrame(int32_t frame, std::chrono::milliseconds limit = 60s);
     std::optional<play::ParsedSaveGame> Frame(int32_t frame) const;

@@ -70,5 +70,55 @@ TEST(SharedGame, AHostAndAClientPlayOneMapWithTheHostsClockAndSpeed) {
     EXPECT_EQ(c.StatsSampleIndex, client100->Game->StatsSampleIndex);
 }
 
+// The lobbies of three, then the pauses: a client's Escape pauses it and the host, the client's save saves
+// on the host too, its "Weiter" resumes the host; the host's Escape pauses everyone and its "Weiter" resumes
+// everyone. The third player plays on through the client's pause and has no save.
+TEST(SharedGame, ThreePlayersPauseSaveAndResumeTogether) {
+    const int32_t port = FreePort();
+    Player host("Gastgeber", port, kThreePlayerMap);
+    Player anna("Anna", port, kThreePlayerMap);
+    Player bert("Bert", port, kThreePlayerMap);
+    int hostGate = 0, annaGate = 0, bertGate = 0;
+    host.Start({.Script = HostNewMap(hostGate),
+                .Gates = {{hostGate, "clients"}},
+                .Clicks = {{5, 51, "weiter"}},
+                .GameEvents = EscapeAt(250),
+                .SaveAt = "300"});
+    // Escape, "Speichern", the small "Speichern", "OK", "Zurück", "Weiter".
+    anna.Start({.Script = JoinHost(annaGate),
+                .Gates = {{annaGate, "server"}},
+                .Clicks = {{5, 52}, {52, 529}, {5291, 52}, {52, 5}, {5, 51}},
+                .GameEvents = EscapeAt(60),
+                .SaveAt = "350"});
+    ASSERT_TRUE(host.WaitToShow(kHostLobby, {" Gastgeber"})) << host.Report();
+    anna.Open("server");
+    ASSERT_TRUE(anna.WaitToShow(kClientLobby, {})) << anna.Report();
+    bert.Start({.Script = JoinHost(bertGate), .Gates = {{bertGate, "server"}}, .SaveAt = "400"});
+    bert.Open("server");
+    ASSERT_TRUE(bert.WaitToShow(kClientLobby, {})) << bert.Report();
+    host.Open("clients");
+    EXPECT_TRUE(host.WaitToShow(kHostLobby, {" Gastgeber", " Anna", " Bert"})) << host.Report();
+    for (Player* p : {&anna, &bert})
+        EXPECT_TRUE(p->WaitToShow(kClientLobby, {" Gastgeber", " Anna", " Bert"})) << p->Report();
+
+    // Anna's pause reaches the host, Bert plays on.
+    ASSERT_TRUE(anna.WaitToShow(5, {})) << anna.Report();
+    EXPECT_TRUE(host.WaitToShow(5, {})) << host.Report();
+    ASSERT_TRUE(WaitUntil([&] { return anna.Image().Exists("SAVE/autosave.sav") || !anna.Running(); }, 60s));
+    EXPECT_TRUE(WaitUntil([&] { return host.Image().Exists("SAVE/autosave.sav"); }, 30s)) << host.Report();
+
+    // The host's Escape, after Anna's "Weiter" let it play on to frame 250, pauses both clients: the host's
+    // game has come back to the pause screen twice.
+    ASSERT_TRUE(WaitUntil([&] { return host.TraceCount("played\t") >= 2; }, 90s)) << host.Report();
+    EXPECT_TRUE(bert.WaitToShow(5, {})) << bert.Report();
+    host.Open("weiter");
+    EXPECT_TRUE(host.WaitForFrame(300)) << host.Report();
+    EXPECT_TRUE(anna.WaitForFrame(350)) << anna.Report();
+    EXPECT_TRUE(bert.WaitForFrame(400)) << bert.Report();
+    EXPECT_FALSE(bert.Image().Exists("SAVE/autosave.sav")) << "the save is not passed on";
+    // Bert paused once, with the host: its game came back once.
+    EXPECT_EQ(bert.TraceCount("played\t"), 1) << bert.Report();
+}
+
 }  // namespace
 }  // namespace net_e2e

@@ -355,6 +355,43 @@ TEST_F(Loopback, AClientSendingAFileIsClosed) {
     EXPECT_TRUE(WaitUntil([&] { return host->ClientCount() == 0; }));
 }
 
+// A host takes one message a frame from all its clients together: the state messages of a client that wait
+// are replaced by its newest, so a "PAUSE" behind them comes at once. Chat lines and other kinds all come.
+TEST_F(Loopback, MessagesThatRepeatTheSendersStateDoNotPileUp) {
+    auto host = Host(options);
+    std::vector<std::unique_ptr<Network>> clients;
+    Join(clients, *host, 1);
+    const auto state = [&](int32_t n, std::string_view chat) {
+        Send(*clients[0], [&](net::MessageWriter& w) {
+            w.PutString("DATEN");
+            w.PutString(chat);
+            if (chat == "CHAT") w.PutString("Spieler 2: " + std::to_string(n));
+            w.PutLong(n);
+        });
+    };
+    for (int32_t n = 0; n < 50; ++n) state(n, "NOCHAT");
+    state(50, "CHAT");
+    for (int32_t n = 51; n < 100; ++n) state(n, "NOCHAT");
+    SendKind(*clients[0], "PAUSE");
+    for (int32_t n = 100; n < 150; ++n) state(n, "NOCHAT");
+    ASSERT_TRUE(WaitUntil([&] { return clients[0]->NetSendPending().load() == 0; }));
+    std::this_thread::sleep_for(200ms);
+
+    std::vector<std::string> got;
+    while (std::optional<Received> r = Receive(*host, 500ms)) {
+        MessageReader in(r->Bytes);
+        std::string kind(in.GetString());
+        if (kind == "DATEN") {
+            const std::string chat(in.GetString());
+            if (chat == "CHAT") in.GetString();
+            kind += " " + chat + " " + std::to_string(in.GetLong());
+        }
+        got.push_back(kind);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"DATEN NOCHAT 49", "DATEN CHAT 50", "DATEN NOCHAT 99", "PAUSE",
+                                             "DATEN NOCHAT 149"}));
+}
+
 // Once a game has started, the clients keep their numbers whoever leaves, and one that joins later is no
 // player: nothing it sends is heard.
 TEST_F(Loopback, AGameFixesTheNumbersAndALateJoinerIsNotHeard) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/common/settings.h"
+#include "game/net/wire_format.h"
 #include "game/play/net/state_records.h"
 #include "game/play/save/save_checks.h"
 #include "game/play/save/save_game.h"
@@ -13,7 +14,6 @@ namespace play {
 namespace {
 
 constexpr std::string_view kChat = "CHAT";
-constexpr std::string_view kNoChat = "NOCHAT";
 // No typed line comes near it; a longer one is not put into the ticker.
 constexpr size_t kMaxChatLine = 256;
 constexpr int32_t kStormFields = 4;
@@ -21,7 +21,7 @@ constexpr int32_t kClockFields = 3;
 
 void PutChat(net::MessageWriter& out, const StateSender& sender) {
     if (!sender.ChatText) {
-        out.PutString(kNoChat);
+        out.PutString(net::kNoChat);
         return;
     }
     out.PutString(kChat);
@@ -159,7 +159,7 @@ void ReadStorms(net::MessageReader& in, World& world) {
 }  // namespace
 
 void BuildClientStateMessage(const World& world, const StateSender& sender, net::MessageWriter& out) {
-    out.PutString(kStateKind);
+    out.PutString(net::kStateKind);
     PutChat(out, sender);
     out.PutLong(sender.LocalPlayer);
     out.PutLong(sender.FrameRate);
@@ -168,7 +168,7 @@ void BuildClientStateMessage(const World& world, const StateSender& sender, net:
 
 void BuildHostStateMessage(const World& world, const StateSender& sender, float gameSpeed,
                            net::MessageWriter& out) {
-    out.PutString(kStateKind);
+    out.PutString(net::kStateKind);
     PutChat(out, sender);
     out.PutLong(sender.FrameRate);
     PutLists(world, out);
@@ -186,7 +186,7 @@ void BuildHostStateMessage(const World& world, const StateSender& sender, float 
 
 StateReceived ApplyHostStateMessage(World& world, net::MessageBank& bank, float& gameSpeed) {
     net::MessageReader in(bank);
-    if (in.GetString() != kStateKind || !IsWhole(in, true)) return {};
+    if (in.GetString() != net::kStateKind || !IsWhole(in, true)) return {};
     StateReceived got;
     got.Chat = ReadChat(in, world);
     got.FrameRate = in.GetLong();
@@ -205,7 +205,7 @@ StateReceived ApplyHostStateMessage(World& world, net::MessageBank& bank, float&
 
 StateReceived ApplyClientStateMessage(World& world, net::MessageBank& bank, int32_t sender) {
     net::MessageReader in(bank);
-    if (in.GetString() != kStateKind || !IsWhole(in, false) || !IsPlayerNumber(sender)) return {};
+    if (in.GetString() != net::kStateKind || !IsWhole(in, false) || !IsPlayerNumber(sender)) return {};
     StateReceived got;
     got.Chat = ReadChat(in, world);
     in.GetLong();  // the number the message gives its sender: the connection tells it

@@ -18,8 +18,6 @@
 
 namespace play {
 
-inline constexpr std::string_view kStateKind = "DATEN";
-
 struct StateSender {
     int32_t LocalPlayer = 0;
     // A client's own; the host's is the lowest of its players'.

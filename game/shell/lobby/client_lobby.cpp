@@ -77,7 +77,7 @@ void Receive(game::Game& game) {
     if (network.NetReceiveFree() != 0) return;
     net::MessageReader in(network.ReceiveBank());
     const std::string_view kind = in.GetString();
-    if (kind == kPlayerKind) {
+    if (kind == net::kPlayerKind) {
         TakePlayerList(game, in);
     } else if (kind == kStartKind) {
         TakeStart(game, in);
@@ -91,7 +91,7 @@ void SendName(game::Game& game) {
     net::Network& network = *game.Network;
     if (network.NetSendPending() != 0) return;
     net::MessageWriter out(network.SendBank());
-    out.PutString(kPlayerKind);
+    out.PutString(net::kPlayerKind);
     out.PutLong(network.OwnPlayerNumber);
     out.PutString(game.Settings.Spielername);
     play::HandOverMessage(game, out);

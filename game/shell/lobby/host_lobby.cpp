@@ -33,7 +33,7 @@ void ReceiveNames(game::Game& game) {
     if (network.NetReceiveFree() != 0) return;
     net::MessageBank& bank = network.ReceiveBank();
     net::MessageReader in(bank);
-    if (in.GetString() == kPlayerKind) {
+    if (in.GetString() == net::kPlayerKind) {
         const int32_t number = in.GetLong();
         const std::string_view name = in.GetString();
         if (!in.Short() && number >= 2) network.SetClientName(static_cast<size_t>(number - 2), name);
@@ -47,7 +47,7 @@ void SendNames(game::Game& game) {
     if (network.NetSendPending() != 0) return;
     const std::vector<std::string>& names = game.Lobby.Names;
     net::MessageWriter out(network.SendBank());
-    out.PutString(kPlayerKind);
+    out.PutString(net::kPlayerKind);
     out.PutLong(static_cast<int32_t>(names.size()) + 1);
     out.PutString(game.Settings.Spielername);
     for (const std::string& name : names) out.PutString(name);

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "game/net/message_bank.h"
+#include "game/net/wire_format.h"
 
 namespace shell {
 
-inline constexpr std::string_view kPlayerKind = "PLAYER";
 inline constexpr std::string_view kStartKind = "START";
 inline constexpr std::string_view kStartFromSaveKind = "START_LADEN";
 inline constexpr std::string_view kResumeKind = "WEITER";
