@@ -128,12 +128,17 @@ std::string Player::Report() const {
     return report + name_ + "'s output:\n" + Output();
 }
 
-MenuScript HostNewMap(int& gateFlip) {
+MenuScript HostLobbyOnly() {
     MenuScript script;
     Click(script, 60, 360);   // "Mehrspieler"
     Click(script, 60, 180);   // "Spielleiter"
     Click(script, 60, 180);   // "Neues Spiel"
     Click(script, 720, 660);  // "Starten": the server, then the lobby
+    return script;
+}
+
+MenuScript HostNewMap(int& gateFlip) {
+    MenuScript script = HostLobbyOnly();
     gateFlip = script.At();
     script.Wait(kLobbySettle);
     Click(script, 720, 660);  // "Starten" in the lobby

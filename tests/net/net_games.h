@@ -90,6 +90,8 @@ class Player {
 // The host: "Mehrspieler", "Spielleiter", "Neues Spiel", "Starten" into the lobby, then at the gate "clients"
 // the lobby waits until the test opens it, and "Starten" starts the game. The gate's flip is returned.
 MenuScript HostNewMap(int& gateFlip);
+// The host's way into its lobby alone, for a start by state (1131 > 11311).
+MenuScript HostLobbyOnly();
 // The same for the first save of the load list.
 MenuScript HostSave(int& gateFlip);
 // A client: "Mehrspieler", "Mitspielen", the gate "server", then "Verbinden".

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "game/play/world/add_records.h"
+#include "game/testing/save_test_worlds.h"
 #include "runtime/core/numbers.h"
 #include "tests/net/net_games.h"
 
@@ -30,6 +32,36 @@ std::set<ObjectKey> Objects(const play::World& w) {
         objects.insert({'B', b.Id, b.Owner, b.Type, rt::Round(b.TileX * 32), rt::Round(b.TileY * 32)});
     });
     return objects;
+}
+
+// A save of three players, each with one unit, and the extra units given; localPlayer's.
+std::string SaveWith(int32_t localPlayer, const std::vector<std::pair<int32_t, int32_t>>& extraUnits) {
+    auto world = play::testing::SmallWorld();
+    world->LocalPlayer = localPlayer;
+    world->PlayerCount = 3;
+    std::vector<std::pair<int32_t, int32_t>> units = {{100011, 1}, {100022, 2}, {100033, 3}};
+    units.insert(units.end(), extraUnits.begin(), extraUnits.end());
+    for (const auto& [id, owner] : units) {
+        world->Units.Last();
+        play::AddUnit(*world, {.Id = static_cast<float>(id),
+                               .Type = 2101,
+                               .Owner = owner,
+                               .Hp = 50,
+                               .MaxHp = 50,
+                               .X = 5.5f + static_cast<float>(id % 7),
+                               .Y = 5.5f + static_cast<float>(owner),
+                               .TargetId = -1,
+                               .DestX = 5.5f + static_cast<float>(id % 7),
+                               .DestY = 5.5f + static_cast<float>(owner),
+                               .Group = -1});
+    }
+    return play::EncodeSaveGame(*world, {}).value();
+}
+
+std::set<int32_t> UnitIds(const play::World& w) {
+    std::set<int32_t> ids;
+    w.Units.ForEachConst([&](const play::UnitRecord& u) { ids.insert(rt::Round(u.Id)); });
+    return ids;
 }
 
 TEST(SharedGame, AHostAndAClientPlayOneMapWithTheHostsClockAndSpeed) {
@@ -118,6 +150,39 @@ TEST(SharedGame, ThreePlayersPauseSaveAndResumeTogether) {
     EXPECT_FALSE(bert.Image().Exists("SAVE/autosave.sav")) << "the save is not passed on";
     // Bert paused once, with the host: its game came back once.
     EXPECT_EQ(bert.TraceCount("played\t"), 1) << bert.Report();
+}
+
+// "Spiel laden" as the host: every peer goes on with its own save of that name, so each side's own units
+// are what its save holds, and the others' come from their owners through the host.
+TEST(SharedGame, AHostsSavedGameBringsEveryClientIntoItWithItsOwnSave) {
+    const int32_t port = FreePort();
+    Player host("Gastgeber", port, kThreePlayerMap);
+    Player anna("Anna", port, kThreePlayerMap);
+    Player bert("Bert", port, kThreePlayerMap);
+    host.Image().Write("SAVE/stand.sav", SaveWith(1, {{555551, 1}}));
+    anna.Image().Write("SAVE/stand.sav", SaveWith(2, {{555552, 2}}));
+    bert.Image().Write("SAVE/stand.sav", SaveWith(3, {}));
+    int hostGate = 0, annaGate = 0, bertGate = 0;
+    host.Start({.Script = HostSave(hostGate), .Gates = {{hostGate, "clients"}}, .SaveAt = "100"});
+    anna.Start({.Script = JoinHost(annaGate), .Gates = {{annaGate, "server"}}, .SaveAt = "100"});
+    bert.Start({.Script = JoinHost(bertGate), .Gates = {{bertGate, "server"}}, .SaveAt = "100"});
+    ASSERT_TRUE(host.WaitToShow(kHostLobby, {" Gastgeber"})) << host.Report();
+    anna.Open("server");
+    ASSERT_TRUE(anna.WaitToShow(kClientLobby, {})) << anna.Report();
+    bert.Open("server");
+    ASSERT_TRUE(bert.WaitToShow(kClientLobby, {})) << bert.Report();
+    host.Open("clients");
+
+    const std::set<int32_t> all = {100011, 100022, 100033, 555551, 555552};
+    for (Player* p : {&host, &anna, &bert}) {
+        const std::optional<play::ParsedSaveGame> save = p->WaitForFrame(100);
+        ASSERT_TRUE(save) << p->Report();
+        EXPECT_EQ(save->Game->MapWidth, 41) << "the saved game, not the map";
+        EXPECT_EQ(UnitIds(*save->Game), all) << p->Report();
+    }
+    EXPECT_EQ(host.WaitForFrame(100)->Game->LocalPlayer, 1);
+    EXPECT_EQ(anna.WaitForFrame(100)->Game->LocalPlayer, 2);
+    EXPECT_EQ(bert.WaitForFrame(100)->Game->LocalPlayer, 3);
 }
 
 }  // namespace
