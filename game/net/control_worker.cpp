@@ -12,16 +12,16 @@ constexpr auto kIdleWait = std::chrono::milliseconds(2);
 void CloseServer(NetShared& shared) {
     std::lock_guard lock(shared.Lock);
     shared.Listener.reset();
-    for (NetClientRecord& client : shared.Clients)
+    for (NetClientRecord& client : shared.NetClients)
         if (client.Connection) client.Connection->GiveUp();
-    shared.Clients.clear();
+    shared.NetClients.clear();
     shared.NumbersFixed = false;
 }
 
 void Disconnect(NetShared& shared) {
     std::lock_guard lock(shared.Lock);
-    if (shared.Server) shared.Server->GiveUp();
-    shared.Server.reset();
+    if (shared.ServerConnection) shared.ServerConnection->GiveUp();
+    shared.ServerConnection.reset();
 }
 
 void CreateServer(NetShared& shared) {
@@ -53,7 +53,8 @@ void Connect(NetShared& shared, const std::atomic<bool>& stop) {
     }
     {
         std::lock_guard lock(shared.Lock);
-        shared.Server = std::make_shared<Peer>(std::move(*socket), true, shared.Options.MaxFileBytes);
+        shared.ServerConnection =
+            std::make_shared<Peer>(std::move(*socket), true, shared.Options.MaxFileBytes);
     }
     shared.NetRole = 2;
 }

@@ -5,23 +5,23 @@
 
 namespace net {
 
-MessageBank::MessageBank(size_t limit)
+NetMessage::NetMessage(size_t limit)
     : bytes_(kFrameBytes, 0), length_(kFrameBytes), limit_(std::max(limit, kFrameBytes)) {}
 
-bool MessageBank::Reserve(size_t size) {
+bool NetMessage::Reserve(size_t size) {
     if (size > limit_) return false;
     if (size > bytes_.size()) bytes_.resize(size, 0);
     return true;
 }
 
-void MessageBank::Fill(std::span<const uint8_t> message) {
+void NetMessage::Fill(std::span<const uint8_t> message) {
     const size_t n = std::min(message.size(), limit_);
     Reserve(std::max(n, kFrameBytes));
     std::copy_n(message.begin(), n, bytes_.begin());
     length_ = std::max(n, kFrameBytes);
 }
 
-void MessageBank::SetLength(size_t length) {
+void NetMessage::SetLength(size_t length) {
     length_ = std::min(length, bytes_.size());
 }
 
@@ -77,7 +77,7 @@ std::string_view MessageKind(std::span<const uint8_t> bytes) {
     return reader.GetString();
 }
 
-void MarkConsumed(MessageBank& bank) {
+void MarkConsumed(NetMessage& bank) {
     MessageWriter writer(bank);
     writer.PutString(kConsumed);
 }

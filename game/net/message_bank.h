@@ -14,10 +14,10 @@
 
 namespace net {
 
-class MessageBank {
+class NetMessage {
   public:
     // Zero-filled, kFrameBytes long; a writer may grow it up to limit bytes.
-    explicit MessageBank(size_t limit = kFrameBytes);
+    explicit NetMessage(size_t limit = kFrameBytes);
 
     // The bank's bytes; a reader sees the first Length() of them.
     std::span<uint8_t> Bytes() { return bytes_; }
@@ -42,7 +42,7 @@ class MessageBank {
 // limit writes nothing and marks the writer overflowed, and so does every put after it.
 class MessageWriter {
   public:
-    explicit MessageWriter(MessageBank& bank) : bank_(bank) {}
+    explicit MessageWriter(NetMessage& bank) : bank_(bank) {}
     void PutLong(int32_t v);
     void PutString(std::string_view s);
     // Where the next put would write: the end of the message.
@@ -51,7 +51,7 @@ class MessageWriter {
 
   private:
     bool Room(size_t n);
-    MessageBank& bank_;
+    NetMessage& bank_;
     size_t pos_ = 0;
     bool overflowed_ = false;
 };
@@ -61,7 +61,7 @@ class MessageWriter {
 class MessageReader {
   public:
     explicit MessageReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-    explicit MessageReader(const MessageBank& bank) : bytes_(bank.Bytes().first(bank.Length())) {}
+    explicit MessageReader(const NetMessage& bank) : bytes_(bank.Bytes().first(bank.Length())) {}
     int32_t GetLong();
     std::string_view GetString();
     // Passes over a string without looking at it.
@@ -77,11 +77,11 @@ class MessageReader {
 
 // The first string of a message: its kind.
 std::string_view MessageKind(std::span<const uint8_t> bytes);
-inline std::string_view MessageKind(const MessageBank& bank) {
+inline std::string_view MessageKind(const NetMessage& bank) {
     return MessageKind(bank.Bytes().first(bank.Length()));
 }
 // "LEER" over the start of a bank, so that its message is not handled again.
-void MarkConsumed(MessageBank& bank);
+void MarkConsumed(NetMessage& bank);
 
 // u32 little-endian at bytes[0..4).
 uint32_t ReadU32(std::span<const uint8_t> bytes);

@@ -63,21 +63,21 @@ struct NetShared {
     std::atomic<int32_t> NetReceiveFree{0};
 
     // Bank 1 and what is handed over with NetSendPending.
-    MessageBank SendBank{kMaxMessageBytes};
+    NetMessage SendBank{kMaxMessageBytes};
     size_t SendEnd = 0;
     TrailerViews Views{};
     // Bank 2 and the player number of the peer its message came from, handed over with NetReceiveFree.
-    MessageBank ReceiveBank{kMaxMessageBytes};
+    NetMessage ReceiveBank{kMaxMessageBytes};
     int32_t ReceivedFrom = 0;
 
     // The receive worker's file transfer on a client.
     FileReceiver Received;
 
     std::mutex Lock;  // guards what follows
-    std::vector<NetClientRecord> Clients;
+    std::vector<NetClientRecord> NetClients;
     bool NumbersFixed = false;
     std::shared_ptr<rt::net::Socket> Listener;
-    std::shared_ptr<Peer> Server;
+    std::shared_ptr<Peer> ServerConnection;
     std::string Address;
 };
 
@@ -92,6 +92,10 @@ struct PeerRef {
 };
 // The connections of the role in force: a host's clients in list order, or a client's host (player 1).
 void CollectPeers(NetShared& shared, int32_t role, std::vector<PeerRef>& peers);
+
+// A new client at the end of NetClients, named "Unbekannt"; with a player number only before a game fixed
+// them. Under the lock.
+void AddClient(NetShared& shared, rt::net::Socket connection);
 
 // The three workers; each runs until its stop flag turns.
 void RunControlWorker(NetShared& shared, const std::atomic<bool>& stop);

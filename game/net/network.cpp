@@ -52,44 +52,45 @@ void Network::SetHostAddress(std::string_view address) {
 
 size_t Network::ClientCount() {
     std::lock_guard lock(shared_.Lock);
-    return shared_.Clients.size();
+    return shared_.NetClients.size();
 }
 
 void Network::ClientNames(std::vector<std::string>& names) {
     std::lock_guard lock(shared_.Lock);
-    names.resize(shared_.Clients.size());
-    for (size_t k = 0; k < names.size(); ++k) names[k] = shared_.Clients[k].Name;
+    names.resize(shared_.NetClients.size());
+    for (size_t k = 0; k < names.size(); ++k) names[k] = shared_.NetClients[k].Name;
 }
 
 void Network::SetClientName(size_t position, std::string_view name) {
     std::lock_guard lock(shared_.Lock);
-    if (position < shared_.Clients.size()) shared_.Clients[position].Name.assign(name);
+    if (position < shared_.NetClients.size()) shared_.NetClients[position].Name.assign(name);
 }
 
 void Network::SetPlayerNames(const std::vector<std::string>& names) {
     std::lock_guard lock(shared_.Lock);
-    shared_.Clients.resize(names.size());
-    for (size_t k = 0; k < names.size(); ++k) shared_.Clients[k] = {nullptr, names[k], 0};
+    shared_.NetClients.resize(names.size());
+    for (size_t k = 0; k < names.size(); ++k) shared_.NetClients[k] = {nullptr, names[k], 0};
 }
 
 void Network::ClearClients() {
     std::lock_guard lock(shared_.Lock);
-    shared_.Clients.clear();
+    shared_.NetClients.clear();
     shared_.NumbersFixed = false;
 }
 
 void Network::FixPlayerNumbers() {
     std::lock_guard lock(shared_.Lock);
-    for (size_t k = 0; k < shared_.Clients.size(); ++k) shared_.Clients[k].Player = PlayerAt(shared_, k);
+    for (size_t k = 0; k < shared_.NetClients.size(); ++k)
+        shared_.NetClients[k].Player = PlayerAt(shared_, k);
     shared_.NumbersFixed = true;
 }
 
-bool Network::SendFileToClients(std::string_view path) {
+bool Network::SendFileTransfer(std::string_view path) {
     const std::optional<std::string> file = rt::ReadWholeFile(path);
     if (!file) return false;
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file->data()), file->size());
     std::lock_guard lock(shared_.Lock);
-    for (const NetClientRecord& client : shared_.Clients)
+    for (const NetClientRecord& client : shared_.NetClients)
         if (client.Connection)
             QueueOut(*client.Connection, [&](std::vector<uint8_t>& out) { AppendFileTransfer(out, bytes); });
     return true;

@@ -43,13 +43,13 @@ class Network {
     int32_t Role() const { return shared_.NetRole.load(); }
 
     // Bank 1, the main thread's while NetSendPending is 0.
-    MessageBank& SendBank() { return shared_.SendBank; }
+    NetMessage& SendBank() { return shared_.SendBank; }
     // The message of bank 1 ends at end; views are what the host's trailers tell each player.
     // NetSendPending := 1. A message that overflowed its bank is not sent.
     void HandOver(const MessageWriter& message, const TrailerViews& views = {});
     // Bank 2, the main thread's while NetReceiveFree is 0, and who sent its message: a host's client's
     // player number, or 1 on a client.
-    MessageBank& ReceiveBank() { return shared_.ReceiveBank; }
+    NetMessage& ReceiveBank() { return shared_.ReceiveBank; }
     int32_t ReceivedFrom() const { return shared_.ReceivedFrom; }
 
     // IP_Adresse$ for NetCommand 2.
@@ -68,7 +68,7 @@ class Network {
     void FixPlayerNumbers();
     // Sends the file to every client, in list order, behind what is queued for each; false when the file
     // cannot be read.
-    bool SendFileToClients(std::string_view path);
+    bool SendFileTransfer(std::string_view path);
 
     // The lobby's values (main thread).
     int32_t StartFromSave = 0;    // 1: the host starts a saved game

@@ -46,11 +46,8 @@ void AcceptClients(NetShared& shared) {
     while (std::optional<rt::net::Socket> socket = rt::net::Accept(*listener)) {
         std::lock_guard lock(shared.Lock);
         // There are six players: one more client is closed at once.
-        if (shared.Clients.size() >= static_cast<size_t>(kMaxClients)) continue;
-        NetClientRecord client;
-        client.Connection = std::make_shared<Peer>(std::move(*socket), false, 0);
-        client.Player = shared.NumbersFixed ? kNoPlayer : 0;
-        shared.Clients.push_back(std::move(client));
+        if (shared.NetClients.size() >= static_cast<size_t>(kMaxClients)) continue;
+        AddClient(shared, std::move(*socket));
     }
 }
 
@@ -71,9 +68,9 @@ void Read(Peer& peer, FileReceiver* files, std::vector<uint8_t>& chunk, NetClock
 void Forget(NetShared& shared, int32_t role, const std::shared_ptr<Peer>& peer) {
     std::lock_guard lock(shared.Lock);
     if (role == 1) {
-        std::erase_if(shared.Clients, [&](const NetClientRecord& c) { return c.Connection == peer; });
-    } else if (shared.Server == peer) {
-        shared.Server.reset();
+        std::erase_if(shared.NetClients, [&](const NetClientRecord& c) { return c.Connection == peer; });
+    } else if (shared.ServerConnection == peer) {
+        shared.ServerConnection.reset();
         shared.Received.Abandon();
     }
 }

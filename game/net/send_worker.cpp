@@ -14,7 +14,7 @@ constexpr size_t kCompactAt = 1u << 20;  // sent bytes kept at the front of a qu
 // A queue this long belongs to a peer that has stopped reading; it is closed.
 constexpr size_t kMaxQueuedBytes = 64u << 20;
 
-void WriteTrailer(MessageBank& bank, size_t end, int32_t player, const TrailerViews& views) {
+void WriteHostTrailer(NetMessage& bank, size_t end, int32_t player, const TrailerViews& views) {
     const TrailerView view =
         player >= 1 && player <= kMaxPlayers ? views[static_cast<size_t>(player)] : TrailerView{};
     std::span<uint8_t> at = bank.Bytes().subspan(end, kTrailerBytes);
@@ -25,7 +25,7 @@ void WriteTrailer(MessageBank& bank, size_t end, int32_t player, const TrailerVi
 
 // Queues the handed-over message; the peers it went to are those whose queues hold the hand-over back.
 void TakeMessage(NetShared& shared, std::vector<PeerRef>& awaited) {
-    MessageBank& bank = shared.SendBank;
+    NetMessage& bank = shared.SendBank;
     const size_t end = shared.SendEnd;
     const int32_t role = shared.NetRole.load();
     CollectPeers(shared, role, awaited);
@@ -35,7 +35,7 @@ void TakeMessage(NetShared& shared, std::vector<PeerRef>& awaited) {
             return;
         }
         for (const PeerRef& peer : awaited) {
-            WriteTrailer(bank, end, peer.Player, shared.Views);
+            WriteHostTrailer(bank, end, peer.Player, shared.Views);
             QueueOut(*peer.Connection, [&](std::vector<uint8_t>& out) {
                 AppendFrames(out, bank.Bytes(), end + kTrailerBytes);
             });

@@ -191,7 +191,7 @@ std::optional<RawPeer> RawPeer::Connect(int32_t port) {
 }
 
 void RawPeer::Send(const std::function<void(net::MessageWriter&)>& write) {
-    net::MessageBank bank(net::kMaxMessageBytes);
+    net::NetMessage bank(net::kMaxMessageBytes);
     net::MessageWriter w(bank);
     write(w);
     std::vector<uint8_t> wire;

@@ -10,17 +10,17 @@
 namespace {
 
 using net::kFrameBytes;
-using net::MessageBank;
+using net::NetMessage;
 using net::MessageReader;
 using net::MessageWriter;
 
-std::vector<uint8_t> Bytes(const MessageBank& bank, size_t from, size_t count) {
+std::vector<uint8_t> Bytes(const NetMessage& bank, size_t from, size_t count) {
     const auto b = bank.Bytes().subspan(from, count);
     return {b.begin(), b.end()};
 }
 
-TEST(MessageBank, NumbersAreLittleEndianAndStringsEndInOneZero) {
-    MessageBank bank;
+TEST(NetMessage, NumbersAreLittleEndianAndStringsEndInOneZero) {
+    NetMessage bank;
     MessageWriter w(bank);
     w.PutString("DATEN");
     w.PutLong(-2);
@@ -38,8 +38,8 @@ TEST(MessageBank, NumbersAreLittleEndianAndStringsEndInOneZero) {
     EXPECT_EQ(r.Position(), 15u);
 }
 
-TEST(MessageBank, ABankStartsZeroFilledAndKeepsWhatAnEarlierMessageLeft) {
-    MessageBank bank;
+TEST(NetMessage, ABankStartsZeroFilledAndKeepsWhatAnEarlierMessageLeft) {
+    NetMessage bank;
     EXPECT_EQ(bank.Length(), kFrameBytes);
     EXPECT_EQ(Bytes(bank, kFrameBytes - 4, 4), std::vector<uint8_t>(4, 0));
     {
@@ -56,7 +56,7 @@ TEST(MessageBank, ABankStartsZeroFilledAndKeepsWhatAnEarlierMessageLeft) {
 }
 
 // Reads past the end take what is left and say so: a reader never looks beyond its bytes.
-TEST(MessageBank, GetsAtTheEndTakeWhatIsLeft) {
+TEST(NetMessage, GetsAtTheEndTakeWhatIsLeft) {
     const std::vector<uint8_t> bytes = {'A', 'B', 0, 0, 1, 2, 3, 'C', 'D'};
     struct Case {
         size_t size;
@@ -78,8 +78,8 @@ TEST(MessageBank, GetsAtTheEndTakeWhatIsLeft) {
     EXPECT_TRUE(none.Short());
 }
 
-TEST(MessageBank, APutThatWouldPassTheLimitWritesNothingAndNothingAfterIt) {
-    MessageBank bank;  // limit kFrameBytes
+TEST(NetMessage, APutThatWouldPassTheLimitWritesNothingAndNothingAfterIt) {
+    NetMessage bank;  // limit kFrameBytes
     MessageWriter w(bank);
     w.PutString(std::string(kFrameBytes - 5, 'x'));  // ends 4 bytes before the end
     EXPECT_FALSE(w.Overflowed());
@@ -98,8 +98,8 @@ TEST(MessageBank, APutThatWouldPassTheLimitWritesNothingAndNothingAfterIt) {
     EXPECT_EQ(bank.Bytes()[0], 'x') << "nothing was written";
 }
 
-TEST(MessageBank, ALongMessageGrowsItsBankUpToTheLimit) {
-    MessageBank bank(100000);
+TEST(NetMessage, ALongMessageGrowsItsBankUpToTheLimit) {
+    NetMessage bank(100000);
     MessageWriter w(bank);
     for (int i = 0; i < 20000; ++i) w.PutLong(i);
     EXPECT_FALSE(w.Overflowed());
@@ -110,8 +110,8 @@ TEST(MessageBank, ALongMessageGrowsItsBankUpToTheLimit) {
     EXPECT_LE(bank.Bytes().size(), 100000u);
 }
 
-TEST(MessageBank, AFilledBankHoldsTheMessageAndLeerMarksItHandled) {
-    MessageBank bank(40000);
+TEST(NetMessage, AFilledBankHoldsTheMessageAndLeerMarksItHandled) {
+    NetMessage bank(40000);
     const std::vector<uint8_t> longer(50000, 'z');
     bank.Fill(longer);
     EXPECT_EQ(bank.Length(), 40000u) << "cut at the limit";

@@ -159,7 +159,7 @@ TEST_F(Loopback, FileTransfersArriveWholeBetweenMessages) {
 
     SendKind(*host, "START", Views());
     ASSERT_TRUE(WaitUntil([&] { return host->NetSendPending().load() == 0; }));
-    ASSERT_TRUE(host->SendFileToClients(path));
+    ASSERT_TRUE(host->SendFileTransfer(path));
     SendKind(*host, "DATEN", Views());
     // Both clients write the same file: each in a folder of its own would be the game's way; here the
     // second write replaces the first with the same bytes.
@@ -175,10 +175,10 @@ TEST_F(Loopback, FileTransfersArriveWholeBetweenMessages) {
     EXPECT_FALSE(std::filesystem::exists(dir / "start.sav.part~"));
 
     std::filesystem::remove(dir / "start.sav");
-    ASSERT_TRUE(host->SendFileToClients(empty));
+    ASSERT_TRUE(host->SendFileTransfer(empty));
     ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(dir / "start.sav"); }));
     EXPECT_EQ(dir.Read("start.sav"), "");
-    EXPECT_FALSE(host->SendFileToClients(dir / "missing.sav"));
+    EXPECT_FALSE(host->SendFileTransfer(dir / "missing.sav"));
 }
 
 // A host that goes away in the middle of the file, and one that stalls there.

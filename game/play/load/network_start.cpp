@@ -25,7 +25,7 @@ bool StartNetworkedGame(game::Session& game) {
     }
     SaveGame(game, kNetworkStartSave);
     rt::Wait(kClientsSettleMs);
-    network.SendFileToClients(SaveGamePath(kNetworkStartSave));
+    network.SendFileTransfer(SaveGamePath(kNetworkStartSave));
     // The host plays exactly the world its clients received.
     LoadGame(game, kNetworkStartSave);
     DeleteSaveGame(kNetworkStartSave);

@@ -19,7 +19,7 @@ constexpr int32_t kPixelsPerCell = 32;
 
 void ApplyReceived(game::Session& game, net::Network& network, int32_t role) {
     World& world = *game.World;
-    net::MessageBank& bank = network.ReceiveBank();
+    net::NetMessage& bank = network.ReceiveBank();
     StateReceived got;
     if (role == kHost) {
         const int32_t sender = network.ReceivedFrom();

@@ -184,7 +184,7 @@ void BuildHostStateMessage(const World& world, const StateSender& sender, float 
     out.PutLong(rt::Round(gameSpeed));
 }
 
-StateReceived ApplyHostStateMessage(World& world, net::MessageBank& bank, float& gameSpeed) {
+StateReceived ApplyHostStateMessage(World& world, net::NetMessage& bank, float& gameSpeed) {
     net::MessageReader in(bank);
     if (in.GetString() != net::kStateKind || !IsWhole(in, true)) return {};
     StateReceived got;
@@ -203,7 +203,7 @@ StateReceived ApplyHostStateMessage(World& world, net::MessageBank& bank, float&
     return got;
 }
 
-StateReceived ApplyClientStateMessage(World& world, net::MessageBank& bank, int32_t sender) {
+StateReceived ApplyClientStateMessage(World& world, net::NetMessage& bank, int32_t sender) {
     net::MessageReader in(bank);
     if (in.GetString() != net::kStateKind || !IsWhole(in, false) || !IsPlayerNumber(sender)) return {};
     StateReceived got;

@@ -38,9 +38,9 @@ struct StateReceived {
 
 // A client's world takes the host's message in bank: everything not of LocalPlayer is replaced; the storms,
 // the clock, the game time and the speed (kept within its range) are the host's.
-StateReceived ApplyHostStateMessage(World& world, net::MessageBank& bank, float& gameSpeed);
+StateReceived ApplyHostStateMessage(World& world, net::NetMessage& bank, float& gameSpeed);
 // The host's world takes the message of the client that is player sender: that player's objects are
 // replaced, whatever the message says its sender is.
-StateReceived ApplyClientStateMessage(World& world, net::MessageBank& bank, int32_t sender);
+StateReceived ApplyClientStateMessage(World& world, net::NetMessage& bank, int32_t sender);
 
 }  // namespace play

@@ -31,7 +31,7 @@ void CreateServer(game::Game& game, int32_t fromSave) {
 void ReceiveNames(game::Game& game) {
     net::Network& network = *game.Network;
     if (network.NetReceiveFree() != 0) return;
-    net::MessageBank& bank = network.ReceiveBank();
+    net::NetMessage& bank = network.ReceiveBank();
     net::MessageReader in(bank);
     if (in.GetString() == net::kPlayerKind) {
         const int32_t number = in.GetLong();

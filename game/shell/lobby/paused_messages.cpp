@@ -29,7 +29,7 @@ bool Networked(const game::Game& game) {
 void HandlePausedNetworkMessages(game::Game& game) {
     net::Network& network = *game.Network;
     if (!Networked(game) || !IsPauseScreen(game.FrontEnd.MenuState) || network.NetReceiveFree() != 0) return;
-    net::MessageBank& bank = network.ReceiveBank();
+    net::NetMessage& bank = network.ReceiveBank();
     net::MessageReader in(bank);
     const std::string_view kind = in.GetString();
     if (kind == kResumeKind) {

@@ -16,7 +16,7 @@ namespace play {
 namespace {
 
 using namespace play::testing;
-using net::MessageBank;
+using net::NetMessage;
 using net::MessageReader;
 using net::MessageWriter;
 
@@ -35,7 +35,7 @@ std::vector<T> All(const rt::RecordList<T>& list) {
 
 // A message of one side written into a fresh bank that is as large as a long message may be.
 struct Message {
-    MessageBank Bank{net::kMaxMessageBytes};
+    NetMessage Bank{net::kMaxMessageBytes};
     size_t End = 0;
 };
 
@@ -271,7 +271,7 @@ TEST_F(Exchange, RecordsASaveCouldNotHoldArePassedOver) {
 TEST_F(Exchange, OtherKindsAndMessagesCutShortChangeNothing) {
     const std::vector<UnitRecord> before = All(client->Units);
     for (const char* kind : {"LEER", "WEITER", "PAUSE", "", "DATENX"}) {
-        MessageBank bank;
+        NetMessage bank;
         MessageWriter w(bank);
         w.PutString(kind);
         float speed = 4;
