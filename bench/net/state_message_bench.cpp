@@ -69,18 +69,31 @@ void BM_BuildHostState(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildHostState)->Unit(benchmark::kMillisecond);
 
+// The message of one side, and a bank to apply it from in every round.
+struct Sent {
+    Sent(const play::World& from, bool host) {
+        net::MessageWriter out(Message);
+        if (host)
+            play::BuildHostStateMessage(from, {from.LocalPlayer, 40, nullptr}, 4, out);
+        else
+            play::BuildClientStateMessage(from, {from.LocalPlayer, 40, nullptr}, out);
+        Message.SetLength(out.End());
+    }
+    net::NetMessage& Fresh() {
+        Bank.Fill(Message.Bytes().first(Message.Length()));
+        return Bank;
+    }
+    net::NetMessage Message{net::kMaxMessageBytes};
+    net::NetMessage Bank{net::kMaxMessageBytes};
+};
+
 void BM_ApplyHostState(benchmark::State& state) {
     const std::unique_ptr<play::World> host = Side(1);
     const std::unique_ptr<play::World> client = Side(2);
-    net::NetMessage message(net::kMaxMessageBytes);
-    net::MessageWriter out(message);
-    play::BuildHostStateMessage(*host, {1, 40, nullptr}, 4, out);
-    message.SetLength(out.End());
-    net::NetMessage bank(net::kMaxMessageBytes);
+    Sent sent(*host, true);
     for (auto _ : state) {
-        bank.Fill(message.Bytes().first(message.Length()));
         float speed = 4;
-        benchmark::DoNotOptimize(play::ApplyHostStateMessage(*client, bank, speed).Applied);
+        benchmark::DoNotOptimize(play::ApplyHostStateMessage(*client, sent.Fresh(), speed).Applied);
     }
 }
 BENCHMARK(BM_ApplyHostState)->Unit(benchmark::kMillisecond);
@@ -88,15 +101,9 @@ BENCHMARK(BM_ApplyHostState)->Unit(benchmark::kMillisecond);
 void BM_ApplyClientState(benchmark::State& state) {
     const std::unique_ptr<play::World> host = Side(1);
     const std::unique_ptr<play::World> client = Side(2);
-    net::NetMessage message(net::kMaxMessageBytes);
-    net::MessageWriter out(message);
-    play::BuildClientStateMessage(*client, {2, 40, nullptr}, out);
-    message.SetLength(out.End());
-    net::NetMessage bank(net::kMaxMessageBytes);
-    for (auto _ : state) {
-        bank.Fill(message.Bytes().first(message.Length()));
-        benchmark::DoNotOptimize(play::ApplyClientStateMessage(*host, bank, 2).Applied);
-    }
+    Sent sent(*client, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(play::ApplyClientStateMessage(*host, sent.Fresh(), 2).Applied);
 }
 BENCHMARK(BM_ApplyClientState)->Unit(benchmark::kMillisecond);
 

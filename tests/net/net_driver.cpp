@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "game/shell/front_end/front_end_loop.h"
-#include "game/shell/startup/autostart.h"
 #include "game/shell/startup/intro_and_story.h"
 #include "game/shell/startup/layers.h"
 #include "game/shell/startup/startup.h"
@@ -110,10 +109,7 @@ void ClickByState(game::Game& game, std::vector<Click>& clicks, size_t& next) {
 int main() {
     auto game = std::make_unique<game::Game>();
     shell::StartUp(*game, shell::SdlLayers());
-    if (shell::AutostartWanted())
-        shell::Autostart(*game);
-    else
-        shell::IntroAndStory(*game);
+    shell::IntroAndStory(*game);
     shell::PrepareFrontEnd(*game);
     std::vector<Gate> gates = Gates();
     std::vector<Click> clicks = Clicks();

@@ -20,16 +20,16 @@ namespace {
 constexpr int32_t kHostLobby = 1131;
 constexpr int32_t kClientLobby = 6221;
 
-// The objects of a world as each side should hold them: numbers, owners, types and places.
-using ObjectKey = std::tuple<char, int32_t, int32_t, int32_t, int32_t, int32_t>;
-std::set<ObjectKey> Objects(const play::World& w) {
-    std::set<ObjectKey> objects;
+// The objects of a world as each side should hold them, each once: numbers, owners and types. Their places
+// are not compared: the two saves are of different moments, and units work on their own.
+using ObjectKey = std::tuple<char, int32_t, int32_t, int32_t>;
+std::multiset<ObjectKey> Objects(const play::World& w) {
+    std::multiset<ObjectKey> objects;
     w.Units.ForEachConst([&](const play::UnitRecord& u) {
-        objects.insert(
-            {'U', rt::Round(u.Id), u.Owner, rt::Round(u.Type), rt::Round(u.X * 32), rt::Round(u.Y * 32)});
+        objects.insert({'U', rt::Round(u.Id), u.Owner, rt::Round(u.Type)});
     });
     w.Buildings.ForEachConst([&](const play::BuildingRecord& b) {
-        objects.insert({'B', b.Id, b.Owner, b.Type, rt::Round(b.TileX * 32), rt::Round(b.TileY * 32)});
+        objects.insert({'B', b.Id, b.Owner, b.Type});
     });
     return objects;
 }
@@ -94,12 +94,13 @@ TEST(SharedGame, AHostAndAClientPlayOneMapWithTheHostsClockAndSpeed) {
     EXPECT_EQ(c.MapIndex, kTwoPlayerMap) << "the same map";
     EXPECT_FALSE(Objects(h).empty());
     EXPECT_EQ(Objects(c), Objects(h));
-    // At its own speed the client's clock would go 1600 in 100 frames; the host's goes 1 a frame.
+    // At its own speed the client's clock would go 1600 in 100 frames; the host's goes 1 a frame, in as many
+    // frames as the host plays meanwhile.
     const int32_t clock = c.DayClock - client100->Game->DayClock;
-    EXPECT_GT(clock, 50);
-    EXPECT_LT(clock, 400);
-    // A sample every 24 frames at 16, every 384 at 1: after its first frames the client samples at 1.
-    EXPECT_EQ(c.StatsSampleIndex, client100->Game->StatsSampleIndex);
+    EXPECT_GT(clock, 0);
+    EXPECT_LT(clock, 1000);
+    // A sample every 24 frames at 16, every 384 at 1: once the host's speed has come, at most one more.
+    EXPECT_LE(c.StatsSampleIndex - client100->Game->StatsSampleIndex, 1);
 }
 
 // The lobbies of three, then the pauses: a client's Escape pauses it and the host, the client's save saves

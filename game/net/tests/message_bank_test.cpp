@@ -10,9 +10,9 @@
 namespace {
 
 using net::kFrameBytes;
-using net::NetMessage;
 using net::MessageReader;
 using net::MessageWriter;
+using net::NetMessage;
 
 std::vector<uint8_t> Bytes(const NetMessage& bank, size_t from, size_t count) {
     const auto b = bank.Bytes().subspan(from, count);

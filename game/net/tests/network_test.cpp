@@ -71,6 +71,15 @@ class Loopback : public ::testing::Test {
         std::copy(kind.begin(), kind.end(), frame.begin());
         return frame;
     }
+    // A raw peer first, then a client of the game's own: players 2 and 3.
+    std::optional<rt::net::Socket> RawThenClient(Network& host,
+                                                 std::vector<std::unique_ptr<Network>>& clients) {
+        std::optional<rt::net::Socket> raw = Raw();
+        EXPECT_TRUE(raw && WaitUntil([&] { return host.ClientCount() == 1; }));
+        clients.push_back(Client(options));
+        EXPECT_TRUE(WaitUntil([&] { return host.ClientCount() == 2; }));
+        return raw;
+    }
     // Whether the other side closed the raw connection within the time.
     static bool ClosedWithin(const rt::net::Socket& s, std::chrono::milliseconds limit) {
         std::vector<uint8_t> chunk(65536);
@@ -291,12 +300,9 @@ TEST_F(Loopback, AConnectionBeyondTheFifthClientIsClosedAtOnce) {
 TEST_F(Loopback, APeerThatStopsMidMessageIsClosedAndOthersAreHeard) {
     options.ReceiveStall = 300ms;
     auto host = Host(options);
-    std::optional<rt::net::Socket> raw = Raw();
-    ASSERT_TRUE(raw);
-    ASSERT_TRUE(WaitUntil([&] { return host->ClientCount() == 1; }));
     std::vector<std::unique_ptr<Network>> clients;
-    clients.push_back(Client(options));
-    ASSERT_TRUE(WaitUntil([&] { return host->ClientCount() == 2; }));
+    std::optional<rt::net::Socket> raw = RawThenClient(*host, clients);
+    ASSERT_TRUE(raw && clients.size() == 1);
     std::vector<uint8_t> half = Frame("DATEN");
     half.resize(kFrameBytes / 2);
     SendRaw(*raw, half);
@@ -313,12 +319,9 @@ TEST_F(Loopback, APeerThatNeverReadsHoldsNoOneBackAndIsClosedInTheEnd) {
     options.SlowPeer = 100ms;
     options.SendStall = 1500ms;
     auto host = Host(options);
-    std::optional<rt::net::Socket> deaf = Raw();
-    ASSERT_TRUE(deaf);
-    ASSERT_TRUE(WaitUntil([&] { return host->ClientCount() == 1; }));
     std::vector<std::unique_ptr<Network>> clients;
-    clients.push_back(Client(options));
-    ASSERT_TRUE(WaitUntil([&] { return host->ClientCount() == 2; }));
+    std::optional<rt::net::Socket> deaf = RawThenClient(*host, clients);
+    ASSERT_TRUE(deaf && clients.size() == 1);
     // Far more than the socket buffers take: every message still reaches the client that reads.
     int32_t received = 0;
     const auto start = std::chrono::steady_clock::now();
