@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/play/net/state_records.h"
+#include "game/play/net/tests/state_worlds.h"
 #include "runtime/core/numbers.h"
 #include "tests/net/net_games.h"
 
@@ -22,23 +23,7 @@ constexpr int32_t kClientLobby = 6221;
 constexpr int32_t kClientWaitsForStart = 62211;
 
 play::UnitRecord RawUnit(int32_t id, int32_t owner) {
-    return {.Id = static_cast<float>(id),
-            .Type = 2101,
-            .Width = 32,
-            .Height = 32,
-            .Class = 1,
-            .Owner = owner,
-            .Hp = 50,
-            .MaxHp = 50,
-            .X = 3.5f,
-            .Y = 3.5f,
-            .TargetId = -1,
-            .DestX = 3.5f,
-            .DestY = 3.5f,
-            .Stance = 2,
-            .WaypointX = 3.5f,
-            .WaypointY = 3.5f,
-            .Group = -1};
+    return play::testing::StateUnit(owner, static_cast<float>(id));
 }
 
 // A unit record as a client's "DATEN" carries it, led by lead.

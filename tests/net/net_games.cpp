@@ -6,6 +6,8 @@
 #include <fstream>
 #include <thread>
 
+#include "game/net/tests/loopback.h"
+
 namespace net_e2e {
 namespace {
 
@@ -26,8 +28,7 @@ std::string Configuration(const std::string& name, int32_t map, int32_t speed) {
 }  // namespace
 
 int32_t FreePort() {
-    std::optional<rt::net::Socket> s = rt::net::Listen(0, 1);
-    return s ? rt::net::LocalPort(*s) : 0;
+    return net::testing::FreePort();
 }
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,10 +20,17 @@ namespace net::testing {
 
 using namespace std::chrono_literals;
 
-// A port nobody listens on right now.
+// A port nobody listens on right now: drawn outside the system's range for outgoing connections, so that no
+// connection of a test running beside takes it, and at random, so that tests side by side pick different
+// ones.
 inline int32_t FreePort() {
-    std::optional<rt::net::Socket> s = rt::net::Listen(0, 1);
-    return s ? rt::net::LocalPort(*s) : 0;
+    constexpr int32_t kFirst = 20000, kLast = 29999;
+    static std::mt19937 draw(std::random_device{}());
+    for (int tries = 0; tries < 1000; ++tries) {
+        const int32_t port = std::uniform_int_distribution<int32_t>(kFirst, kLast)(draw);
+        if (rt::net::Listen(port, 1)) return port;
+    }
+    return 0;
 }
 
 inline bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {

@@ -16,9 +16,9 @@ namespace play {
 namespace {
 
 using namespace play::testing;
-using net::NetMessage;
 using net::MessageReader;
 using net::MessageWriter;
+using net::NetMessage;
 
 std::vector<int32_t> Longs(MessageReader& r, int n) {
     std::vector<int32_t> v;
