@@ -353,15 +353,17 @@ def net_lobby_messages():
 
 
 def net_stream_seeds():
+    """The first byte: the side (bit 0) and the size of the pieces fed (the rest); byte by byte only for one."""
     messages = net_lobby_messages()
     seeds = {}
     for side in (0, 1):
-        seeds[f"{side} start"] = bytes([side]) + net_frame(messages["start"])
-        seeds[f"{side} state"] = bytes([side]) + net_frame(net_state(True, 1))
-        seeds[f"{side} long"] = bytes([side]) + net_long_message(net_state(True, 1, units=300, chat="Spieler 1: x"))
-        seeds[f"{side} file"] = bytes([side]) + net_file(b"a save" * 50) + net_frame(messages["pause"])
-        seeds[f"{side} empty file"] = bytes([side]) + net_file(b"")
-        seeds[f"{side} cut"] = bytes([side]) + net_frame(messages["save"])[:12345]
+        lead = bytes([side + 2 * 7])
+        seeds[f"{side} start byte by byte"] = bytes([side]) + net_frame(messages["start"])
+        seeds[f"{side} state"] = lead + net_frame(net_state(True, 1))
+        seeds[f"{side} long"] = lead + net_long_message(net_state(True, 1, units=300, chat="Spieler 1: x"))
+        seeds[f"{side} file"] = lead + net_file(b"a save" * 50) + net_frame(messages["pause"])
+        seeds[f"{side} empty file"] = lead + net_file(b"")
+        seeds[f"{side} cut"] = lead + net_frame(messages["save"])[:12345]
     return seeds
 
 
