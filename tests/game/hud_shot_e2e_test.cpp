@@ -1,6 +1,7 @@
-// Screenshots of the first frame of a shipped map at 800 x 600 and 1024 x 768: the top bar with the status
-// line, the sidebar with "Keine Karte" (the map starts without a radar centre) and the cursor in the middle
-// of the screen, compared pixel by pixel with the installation's pictures and glyph strip drawn on the CPU.
+// Screenshots of the first frame of a shipped map at 800 x 600, 1024 x 768 and 1280 x 1024: the top bar with
+// the status line, the sidebar with "Keine Karte" (the map starts without a radar centre) and the cursor in
+// the middle of the screen, compared pixel by pixel with the installation's pictures and glyph strip drawn on
+// the CPU.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,7 +97,8 @@ TEST_P(HudShot, TheFirstFrameShowsBarsStatusLineNoticeAndCursor) {
     AddText(notice, box, strip, "Keine Karte", 896, 108, 0, screen);
     AddText(notice, box, strip, "verf\xfcgbar", 896, 128, 0, screen);
     const Sprite sidebar{&side, mapView, 0, rt::Round(256 * s), rt::Round(768 * s), 255};
-    const Area panel{mapView, 0, screen.width, screen.height};
+    // On a 1280 x 1024 screen the design space ends 64 rows above the bottom; the map shows below it.
+    const Area panel{mapView, 0, screen.width, rt::Round(768 * s)};
     EXPECT_EQ(Misses(shot, &sidebar, notice, panel), 0);
     EXPECT_GT(Misses(shot, &sidebar, {}, panel), 500) << "the notice is there";
 
@@ -125,7 +127,8 @@ TEST_P(HudShot, TheFirstFrameShowsBarsStatusLineNoticeAndCursor) {
     EXPECT_EQ(found, 1) << "the cursor is drawn at one of the places";
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoScreens, HudShot, ::testing::Values(Screen{2, 800, 600}, Screen{3, 1024, 768}),
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, HudShot,
+                         ::testing::Values(Screen{2, 800, 600}, Screen{3, 1024, 768}, Screen{5, 1280, 1024}),
                          [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
