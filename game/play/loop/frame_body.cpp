@@ -10,6 +10,7 @@
 #include "game/play/loop/mission_result.h"
 #include "game/play/loop/pending_calls.h"
 #include "game/play/loop/unit_walk.h"
+#include "game/play/net/network_step.h"
 #include "game/play/rules/buildings/building_phase.h"
 #include "game/play/rules/combat/shots.h"
 #include "game/play/rules/ground/sandstorms.h"
