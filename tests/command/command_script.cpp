@@ -192,6 +192,14 @@ GameRun PlayScript(const InstalledGame& game, std::string_view name, const mapfi
     return game_e2e::PlayMap(game, kind, flips, environment);
 }
 
+int32_t GameEntry(const InstalledGame& game, std::string_view name, const mapfile::MapFile& map,
+                  const ScreenSize& screen) {
+    const GameRun run = PlayScript(game, name, map, screen, MouseScript(screen, CameraOf(screen)), {1});
+    const int32_t entry = game_e2e::GameEntryFlip(run, "Sofortkampf/" + std::string(name));
+    EXPECT_GT(entry, 0) << run.output;
+    return entry;
+}
+
 std::unique_ptr<play::World> RestingWorld(const InstalledGame& game, std::string_view name,
                                           const mapfile::MapFile& map, const ScreenSize& screen,
                                           int32_t frames) {

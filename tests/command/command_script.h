@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct ScreenSize {
     int32_t Width, Height;
     float Scale() const { return static_cast<float>(Width) / 1024; }
 };
+// For the names of the test cases of one run per screen size.
+inline void PrintTo(const ScreenSize& screen, std::ostream* out) {
+    *out << screen.Width << " x " << screen.Height;
+}
 inline constexpr ScreenSize kScreen800{2, 800, 600};
 inline constexpr ScreenSize kScreen1024{3, 1024, 768};
 inline constexpr ScreenSize kScreen1280{5, 1280, 1024};
@@ -118,6 +123,10 @@ void PutObject(mapfile::MapFile& map, int32_t item, int32_t cellX, int32_t cellY
 GameRun PlayScript(const InstalledGame& game, std::string_view name, const mapfile::MapFile& map,
                    const ScreenSize& screen, const MouseScript& script, const std::vector<int32_t>& saves,
                    const std::vector<int32_t>& shots = {});
+
+// The flip at which a game of the map with the suite's settings enters its game loop, from a short run.
+int32_t GameEntry(const InstalledGame& game, std::string_view name, const mapfile::MapFile& map,
+                  const ScreenSize& screen);
 
 // The world of the map after `frames` frames of the same game without input: units that a map places
 // drive from their cell's middle to its corner first, and have come to rest after some 40 frames.
