@@ -25,6 +25,8 @@ constexpr Placed kObjects[] = {
     {"V", 2001, 8, 10, 1},   {"T", 2402, 10, 9, 1},  {"S1", 1100, 12, 18, 1},
     {"S2", 1100, 15, 18, 1}, {"H", 2002, 26, 10, 2}, {"F", 1100, 24, 20, 2},
 };
+// Enough for the tank to drive into range of the foreign solar cell and hit it, and then to destroy it.
+constexpr int32_t kFightFrames = 100, kDestroyFrames = 300;
 // Beyond the tank's reach for targets of its own (twice its range of 7 cells).
 static_assert(26 - 10 > 14);
 
@@ -124,6 +126,8 @@ TEST(Selection, ClicksDragsAndDoubleClicksSelectOwnObjectsAndRightClicksGiveOrde
     s.Click(on("T"));
     const auto attack = s.RightClick(s.OnMap(24.5f, 20.5f));
     const int32_t onTheWay = s.Wait(60);
+    const int32_t fighting = s.Wait(kFightFrames);
+    const int32_t destroyed = s.Wait(kDestroyFrames - kFightFrames);
 
     std::vector<int32_t> frames = {1,
                                    moved.Frame,
@@ -135,7 +139,9 @@ TEST(Selection, ClicksDragsAndDoubleClicksSelectOwnObjectsAndRightClicksGiveOrde
                                    besideRadar.Frame,
                                    rally.Frame,
                                    attack.Frame,
-                                   onTheWay};
+                                   onTheWay,
+                                   fighting,
+                                   destroyed};
     // A click that selects leaves the foreign objects under the cursor unmarked; the next frame marks them.
     for (const Case& c : cases) frames.push_back(c.Done.Frame + 1);
     const GameRun run = PlayScript(game, "Auswahl", map, kScreen1024, s, frames);
@@ -198,6 +204,17 @@ TEST(Selection, ClicksDragsAndDoubleClicksSelectOwnObjectsAndRightClicksGiveOrde
     ASSERT_TRUE(t && h);
     EXPECT_LT(std::hypot(t->X - h->X, t->Y - h->Y), 13) << "within the tank's reach for targets of its own";
     EXPECT_EQ(t->TargetId, IdOf("F"));
+    // The attack order is carried out: the building it names loses hit points, the unit beside it none.
+    const play::BuildingRecord* before = FindBuilding(saves.At(1), static_cast<int32_t>(IdOf("F")));
+    const play::BuildingRecord* f = FindBuilding(saves.At(fighting), static_cast<int32_t>(IdOf("F")));
+    ASSERT_TRUE(before && f);
+    EXPECT_EQ(before->Hp, before->MaxHp);
+    EXPECT_LT(f->Hp, f->MaxHp);
+    EXPECT_EQ(unit(fighting, "H")->Hp, unit(1, "H")->Hp);
+    EXPECT_EQ(unit(fighting, "T")->TargetId, IdOf("F"));
+    // Once it is gone the tank takes the foreign unit of its own accord.
+    EXPECT_EQ(FindBuilding(saves.At(destroyed), static_cast<int32_t>(IdOf("F"))), nullptr);
+    EXPECT_EQ(unit(destroyed, "T")->TargetId, IdOf("H"));
 }
 
 }  // namespace
