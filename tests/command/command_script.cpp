@@ -14,7 +14,6 @@ constexpr float kCellPixels = 32;
 constexpr int32_t kPressedFrames = 2;  // a press seen by one frame only is no click
 // A release fewer frames after the last one of its button completes a double click.
 constexpr int32_t kDoubleClickFrames = 10;
-constexpr int32_t kMapSide = 40;
 constexpr int32_t kFarStart = 36;
 constexpr int32_t kErde = 1;
 constexpr int32_t kSand = 2;
@@ -214,15 +213,23 @@ Saves::Saves(const InstalledGame& game, const std::vector<int32_t>& frames) {
     for (int32_t frame : frames) saves_.emplace_back(frame, game_e2e::FrameSave(game, frame));
 }
 
-const play::World& Saves::At(int32_t frame) const {
-    for (const auto& [f, save] : saves_) {
-        if (f != frame) continue;
-        if (save) return *save->Game;
-        break;
-    }
+const play::ParsedSaveGame* Saves::Find(int32_t frame) const {
+    for (const auto& [f, save] : saves_)
+        if (f == frame && save) return &*save;
     ADD_FAILURE() << "no save of frame " << frame;
+    return nullptr;
+}
+
+const play::World& Saves::At(int32_t frame) const {
     static const play::World empty;
-    return empty;
+    const play::ParsedSaveGame* save = Find(frame);
+    return save != nullptr ? *save->Game : empty;
+}
+
+const play::SaveGameValues& Saves::ValuesAt(int32_t frame) const {
+    static const play::SaveGameValues none;
+    const play::ParsedSaveGame* save = Find(frame);
+    return save != nullptr ? save->Values : none;
 }
 
 const play::UnitRecord* FindUnit(const play::World& world, float id) {

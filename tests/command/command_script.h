@@ -108,7 +108,8 @@ class MouseScript {
     std::vector<std::string> lines_;
 };
 
-// A map of plain earth (every vertex Erde), 40 cells a side, with the start of player 1 at kStartX,
+inline constexpr int32_t kMapSide = 40;
+// A map of plain earth (every vertex Erde), kMapSide cells a side, with the start of player 1 at kStartX,
 // kStartY and player 2's far away; both human, with money, and player 1 with every research done when
 // asked.
 mapfile::MapFile PlainEarthMap(int32_t money, bool researched = false);
@@ -146,8 +147,12 @@ class Saves {
     Saves(const InstalledGame& game, const std::vector<int32_t>& frames);
     // The save of the frame; fails the test when it is missing.
     const play::World& At(int32_t frame) const;
+    // The view and the settings saved with it.
+    const play::SaveGameValues& ValuesAt(int32_t frame) const;
 
   private:
+    const play::ParsedSaveGame* Find(int32_t frame) const;
+
     std::vector<std::pair<int32_t, std::optional<play::ParsedSaveGame>>> saves_;
 };
 

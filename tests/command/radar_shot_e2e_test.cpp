@@ -1,9 +1,11 @@
 // The sidebar and the top bar in screenshots, at two screen sizes: a radar centre chosen from the
 // construction menu and placed by clicks is paid at once, which the status line shows; while it is a
 // construction site the sidebar says there is no radar, and once the vehicle has built it the radar shows
-// a dot of its owner's colour for every building and unit, under the view's frame.
+// a dot of its owner's colour for every building and unit, under the view's frame, and a left click on it
+// moves the view there, within the camera's limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,26 @@ constexpr DesignPoint kRadarButton = BuildButton(847, 534);
 constexpr int32_t kSiteX = 14, kSiteY = 12;
 constexpr int32_t kBuildFrames = 300;  // enough for the vehicle to build the radar centre
 constexpr int32_t kViewFrameAlpha = 100;
+constexpr float kMapView = 768, kCellPixels = 32, kTopBar = 32;
+
+// A design point over the middle of the radar cell (x, y) of a map `mapSide` cells wide and high.
+DesignPoint OverRadarCell(const ScreenSize& screen, int32_t mapSide, int32_t x, int32_t y) {
+    const float s = screen.Scale(), half = static_cast<float>(mapSide / 2);
+    return {rt::Round((static_cast<float>(x) + 0.5f + 896 * s - half) / s),
+            rt::Round((static_cast<float>(y) + 0.5f + 128 * s - half) / s)};
+}
+
+// Where the view goes for a click at the design point of the radar: the cell under it at the middle of the
+// map view, within the camera's limits.
+Camera JumpedTo(const ScreenSize& screen, const play::World& world, const DesignPoint& at) {
+    const float s = screen.Scale();
+    const float cellX = static_cast<float>(at.X) * s - (896 * s - static_cast<float>(world.MapWidth / 2));
+    const float cellY = static_cast<float>(at.Y) * s - (128 * s - static_cast<float>(world.MapHeight / 2));
+    const float leftmost = -static_cast<float>(world.MapWidth) * kCellPixels + kMapView;
+    const float highest = -static_cast<float>(world.MapHeight) * kCellPixels + kMapView;
+    return {std::clamp(-cellX * kCellPixels + kMapView / 2, leftmost, 0.0f),
+            std::clamp(-cellY * kCellPixels + kMapView / 2, highest, kTopBar)};
+}
 
 // The radar's dots of every building and unit and the view's frame over them, in drawing order, in screen
 // pixels.
@@ -78,8 +100,18 @@ TEST_P(RadarShot, ARadarCentreBuiltByTheVehicleBringsTheRadarAndTheMoneyShowsIts
     s.RightClick(s.OnMap(20.5f, 20.5f));
     const auto idle = s.Click(s.OnMap(20.5f, 20.5f));
     const int32_t site = idle.Frame + 1;
+    // Without a radar a click on its place moves nothing.
+    s.Wait(2);
+    const DesignPoint middle = OverRadarCell(screen, kMapSide, 24, 22),
+                      corner = OverRadarCell(screen, kMapSide, 2, 2);
+    const auto noRadar = s.Click(middle);
+    s.MoveTo(s.OnMap(20.5f, 20.5f));
     const int32_t built = placed.Frame + kBuildFrames;
-    const std::vector<int32_t> frames = {placed.Frame, site, built};
+    s.Wait(built + 1 - s.NextFrame());
+    const auto jumped = s.Click(middle);
+    const auto limited = s.Click(corner);
+    const std::vector<int32_t> frames = {placed.Frame, site,         noRadar.Frame,
+                                         built,        jumped.Frame, limited.Frame};
     const GameRun run = PlayScript(game, "Radar", map, screen, s, frames,
                                    {FlipShowing(entry, site), FlipShowing(entry, built)});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -98,6 +130,18 @@ TEST_P(RadarShot, ARadarCentreBuiltByTheVehicleBringsTheRadarAndTheMoneyShowsIts
     ASSERT_EQ(radar->Progress, radar->ProgressTotal);
     EXPECT_EQ(after.Players[1].Energy, 2 * kSolarEnergy + kRadarEnergy);
     EXPECT_EQ(LocalMoney(after), kMoney - kRadarPrice);
+
+    const Camera start = CameraOf(screen);
+    EXPECT_EQ(saves.ValuesAt(noRadar.Frame).CameraX, start.X);
+    EXPECT_EQ(saves.ValuesAt(noRadar.Frame).CameraY, start.Y);
+    for (const MouseScript::Done& click : {jumped, limited}) {
+        const Camera to = JumpedTo(screen, after, click.At);
+        EXPECT_FLOAT_EQ(saves.ValuesAt(click.Frame).CameraX, to.X) << click.At.X;
+        EXPECT_FLOAT_EQ(saves.ValuesAt(click.Frame).CameraY, to.Y) << click.At.Y;
+    }
+    EXPECT_EQ(saves.ValuesAt(limited.Frame).CameraX, 0) << "the left edge of the map";
+    EXPECT_EQ(saves.ValuesAt(limited.Frame).CameraY, kTopBar) << "the top edge of the map";
+    EXPECT_LT(saves.ValuesAt(jumped.Frame).CameraX, start.X - kCellPixels);
 
     const rt::Image top = game_e2e::Picture(game, "Oberflaeche0.bmp");
     const rt::Image side = game_e2e::Picture(game, "Oberflaeche1.bmp");
