@@ -18,37 +18,11 @@ namespace game_e2e {
 namespace {
 
 constexpr const char* kMap = "Sofortkampf/Duenenpass";
-constexpr int32_t kBoxAlpha = 170;
 
 struct Screen {
     int32_t auf, width, height;
     float s() const { return static_cast<float>(width) / 1024; }
-    float ts() const { return static_cast<float>(width) / 1280; }
 };
-
-// The box and the glyph cells of a line of sprite text at design point (x, y), left-aligned (1) or centred
-// (0), in drawing order.
-void AddText(std::vector<Sprite>& out, const rt::Image& box, const rt::Image& strip, std::string_view text,
-             float x, float y, int32_t align, const Screen& screen) {
-    const auto n = static_cast<float>(text.size());
-    const float g = 12 * screen.ts(), xs = x * screen.s(), ys = y * screen.s();
-    const float shift = align == 0 ? -n * g / 2 - g : 0;
-    out.push_back({&box, rt::Round(xs + 6 * screen.ts() + shift), rt::Round(ys - 3 * screen.ts()),
-                   rt::Round((n + 1) * g), rt::Round(25 * screen.ts()), kBoxAlpha});
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int32_t k = (c == 0xFC ? 135 : c) - 30;  // the strip keeps the u with the dots at 135
-        const int32_t w = rt::Round(g - 1), h = rt::Round(20 * screen.ts());
-        out.push_back({&strip,
-                       rt::Round(static_cast<float>(rt::Round(static_cast<float>(i + 1) * g)) + xs + shift),
-                       rt::Round(ys), w, h, 255, rt::Round(static_cast<float>(k) * g), 0, w, h});
-    }
-}
-
-std::string Padded(int32_t number, size_t width, char fill) {
-    std::string digits = std::to_string(number);
-    return std::string(width > digits.size() ? width - digits.size() : 0, fill) + digits;
-}
 
 void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.width << " x " << screen.height;
@@ -75,27 +49,16 @@ TEST_P(HudShot, TheFirstFrameShowsBarsStatusLineNoticeAndCursor) {
     const float s = screen.s();
     const int32_t mapView = rt::Round(768 * s), barHeight = rt::Round(32 * s);
 
-    // The top bar and over it the time, the energy and the money; the frame rate, which depends on the
-    // clock, is left out with the box it stands in.
-    const play::PlayerRecord& local = world.Players[static_cast<size_t>(world.LocalPlayer)];
-    const int32_t hours = world.DayClock / 3600, minutes = world.DayClock / 60 - hours * 60;
-    std::vector<Sprite> status;
-    AddText(status, box, strip, "Zeit: " + Padded(hours, 2, '0') + ":" + Padded(minutes, 2, '0'), 0, 8, 1,
-            screen);
-    AddText(status, box, strip, "Energie:" + Padded(local.Energy, 3, ' ') + " MW", 128, 8, 1, screen);
-    AddText(status, box, strip, "Geld:" + Padded(local.Money, 7, ' ') + " Euro", 286, 8, 1, screen);
-    const int32_t framesLeft = rt::Round(330 * s + 6 * screen.ts());
-    const int32_t framesRight = framesLeft + rt::Round(4 * 12 * screen.ts());  // three digits at most
+    // The top bar and over it the time, the energy and the money.
+    const StatusLine status = StatusLineOf(world, box, strip, screen.width);
     const Sprite topBar{&top, 0, 0, mapView, barHeight, 255};
-    for (const Area& part : {Area{0, 0, framesLeft, barHeight}, Area{framesRight, 0, mapView, barHeight}}) {
-        EXPECT_EQ(Misses(shot, &topBar, status, part), 0);
+    for (const Area& part : status.Parts) {
+        EXPECT_EQ(Misses(shot, &topBar, status.Texts, part), 0);
         EXPECT_GT(Misses(shot, &topBar, {}, part), 100) << "the status line stands over the bar";
     }
 
     // The sidebar and the notice over it.
-    std::vector<Sprite> notice;
-    AddText(notice, box, strip, "Keine Karte", 896, 108, 0, screen);
-    AddText(notice, box, strip, "verf\xfcgbar", 896, 128, 0, screen);
+    const std::vector<Sprite> notice = NoRadarNotice(box, strip, screen.width);
     const Sprite sidebar{&side, mapView, 0, rt::Round(256 * s), rt::Round(768 * s), 255};
     // On a 1280 x 1024 screen the design space ends 64 rows above the bottom; the map shows below it.
     const Area panel{mapView, 0, screen.width, rt::Round(768 * s)};

@@ -6,10 +6,15 @@
 #include <cstdlib>
 #include <optional>
 
+#include "runtime/core/numbers.h"
+
 namespace game_e2e {
 namespace {
 
 constexpr int32_t kTolerance = 6;  // per channel, for the blending's rounding
+constexpr int32_t kBoxAlpha = 170;
+constexpr float kDesignWidth = 1024, kTextWidth = 1280;
+constexpr int32_t kStatusY = 8, kFramesX = 330, kFramesDigits = 3;
 
 bool Near(uint32_t a, uint32_t b) {
     return std::abs(rt::RedOf(a) - rt::RedOf(b)) <= kTolerance &&
@@ -92,6 +97,54 @@ int32_t Misses(const rt::Image& shot, const Sprite* tile, const std::vector<Spri
         }
     }
     return misses;
+}
+
+void AddText(std::vector<Sprite>& out, const rt::Image& box, const rt::Image& strip, std::string_view text,
+             float x, float y, int32_t align, int32_t width) {
+    const float s = static_cast<float>(width) / kDesignWidth, ts = static_cast<float>(width) / kTextWidth;
+    const auto n = static_cast<float>(text.size());
+    const float g = 12 * ts, xs = x * s, ys = y * s;
+    const float shift = align == 0 ? -n * g / 2 - g : 0;
+    out.push_back({&box, rt::Round(xs + 6 * ts + shift), rt::Round(ys - 3 * ts), rt::Round((n + 1) * g),
+                   rt::Round(25 * ts), kBoxAlpha});
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int32_t k = (c == 0xFC ? 135 : c) - 30;  // the strip keeps the u with the dots at 135
+        const int32_t w = rt::Round(g - 1), h = rt::Round(20 * ts);
+        out.push_back({&strip,
+                       rt::Round(static_cast<float>(rt::Round(static_cast<float>(i + 1) * g)) + xs + shift),
+                       rt::Round(ys), w, h, 255, rt::Round(static_cast<float>(k) * g), 0, w, h});
+    }
+}
+
+std::string Padded(int32_t number, size_t width, char fill) {
+    std::string digits = std::to_string(number);
+    return std::string(width > digits.size() ? width - digits.size() : 0, fill) + digits;
+}
+
+StatusLine StatusLineOf(const play::World& world, const rt::Image& box, const rt::Image& strip,
+                        int32_t width) {
+    const float s = static_cast<float>(width) / kDesignWidth, ts = static_cast<float>(width) / kTextWidth;
+    const play::PlayerRecord& local = world.Players[static_cast<size_t>(world.LocalPlayer)];
+    const int32_t hours = world.DayClock / 3600, minutes = world.DayClock / 60 - hours * 60;
+    StatusLine line;
+    AddText(line.Texts, box, strip, "Zeit: " + Padded(hours, 2, '0') + ":" + Padded(minutes, 2, '0'), 0,
+            kStatusY, 1, width);
+    AddText(line.Texts, box, strip, "Energie:" + Padded(local.Energy, 3, ' ') + " MW", 128, kStatusY, 1,
+            width);
+    AddText(line.Texts, box, strip, "Geld:" + Padded(local.Money, 7, ' ') + " Euro", 286, kStatusY, 1, width);
+    const int32_t mapView = rt::Round(768 * s), barHeight = rt::Round(32 * s);
+    const int32_t framesLeft = rt::Round(kFramesX * s + 6 * ts);
+    const int32_t framesRight = framesLeft + rt::Round((kFramesDigits + 1) * 12 * ts);
+    line.Parts = {Area{0, 0, framesLeft, barHeight}, Area{framesRight, 0, mapView, barHeight}};
+    return line;
+}
+
+std::vector<Sprite> NoRadarNotice(const rt::Image& box, const rt::Image& strip, int32_t width) {
+    std::vector<Sprite> notice;
+    AddText(notice, box, strip, "Keine Karte", 896, 108, 0, width);
+    AddText(notice, box, strip, "verf\xfcgbar", 896, 128, 0, width);
+    return notice;
 }
 
 }  // namespace game_e2e

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/image.h"
@@ -43,5 +44,23 @@ bool Opaque(const Sprite& sprite, int32_t x, int32_t y);
 // which leftOut says so are not counted.
 int32_t Misses(const rt::Image& shot, const Sprite* tile, const std::vector<Sprite>& over, Area area,
                bool (*leftOut)(int32_t x, int32_t y) = nullptr);
+
+// A line of sprite text at design point (x, y), left-aligned (1) or centred (0), on a screen `width` pixels
+// wide: its box and glyph cells in drawing order, appended to out.
+void AddText(std::vector<Sprite>& out, const rt::Image& box, const rt::Image& strip, std::string_view text,
+             float x, float y, int32_t align, int32_t width);
+// The number written in a field of `width` characters, filled from the left.
+std::string Padded(int32_t number, size_t width, char fill);
+
+// The top bar's status line for the world: time, energy and money of the local player; and the parts of
+// the bar to compare, which leave out the frame rate and its box, since it depends on the clock.
+struct StatusLine {
+    std::vector<Sprite> Texts;
+    std::vector<Area> Parts;
+};
+StatusLine StatusLineOf(const play::World& world, const rt::Image& box, const rt::Image& strip,
+                        int32_t width);
+// The sidebar's notice of a missing radar.
+std::vector<Sprite> NoRadarNotice(const rt::Image& box, const rt::Image& strip, int32_t width);
 
 }  // namespace game_e2e
