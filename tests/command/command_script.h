@@ -45,6 +45,8 @@ constexpr DesignPoint StanceButton(int32_t stance) {
     return {796 + 36 * stance + 16, 268 + 16};
 }
 inline constexpr DesignPoint kSellButton{964 + 16, 692 + 16};
+// The construction vehicle's menu: the solar cell's button.
+inline constexpr DesignPoint kSolarButton = BuildButton(847, 604);
 
 // The view centres on the start, and on every screen the camera stays within its limits there. The cells
 // from 9 to 23 each way are in view on every screen.

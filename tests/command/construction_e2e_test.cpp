@@ -15,7 +15,6 @@ constexpr int32_t kMoney = 10000;
 constexpr int32_t kSolarPrice = 1000, kWallPrice = 50, kTowerPrice = 750;
 constexpr float kSolarTime = 80, kTowerTime = 80;
 // The construction menu's buttons.
-constexpr DesignPoint kSolarButton = BuildButton(847, 604);
 constexpr DesignPoint kWallButton = BuildButton(797, 344);
 constexpr DesignPoint kTowerButton = BuildButton(847, 344);
 

@@ -18,7 +18,6 @@ constexpr int32_t kMoney = 10000;
 constexpr int32_t kHalfWall = 25, kHalfTower = 375, kHalfHarvester = 600, kHalfTank = 450;
 constexpr int32_t kHalfSpeederFactory = 750, kHalfSolar = 500;
 constexpr DesignPoint kInfantryButton = BuildButton(793, 344);
-constexpr DesignPoint kSolarButton = BuildButton(847, 604);
 
 struct Placed {
     int32_t Item, X, Y;
