@@ -243,10 +243,7 @@ void LoadGlyphStrip(game::Session& game) {
 // The first drawn sizes at the start-up zoom: terrain tiles overlap by a pixel, edges and decorations fit
 // the cell, the small icons are 8 pixels.
 void SetFirstSpriteSizes(rt::Screen& screen, float zoomScale) {
-    const int32_t cell = rt::Round(32.0 * zoomScale);
-    for (int32_t n = 3900; n <= 6000; ++n) screen.SetSprite3DSize(n, cell + 1, cell + 1);
-    for (int32_t n = 4900; n <= 4920; ++n) screen.SetSprite3DSize(n, cell, cell);
-    for (int32_t n = 3900; n <= 4000; ++n) screen.SetSprite3DSize(n, cell, cell);
+    SizeZoomedSprites(screen, zoomScale);
     for (int32_t n : {9224, 9248, 9262, 9286}) screen.SetSprite3DSize(n, 8, 8);
 }
 
@@ -326,11 +323,23 @@ void LoadShadowsForHour(game::Session& game) {
     const std::string hour = std::to_string(game.World->Hour);
     for (const NamedPicture& s : kShadows)
         LoadTexture(game, s.Number, "BMP\\O\\Schatten\\" + std::string(s.Name) + "_" + hour + ".bmp");
+    SizeShadowSprites(game);
+    for (const NamedPicture& s : kShadows) RecordPictureSizes(game, s.Number);
+}
+
+void SizeZoomedSprites(rt::Screen& screen, float zoomScale) {
+    const int32_t cell = rt::Round(32.0 * zoomScale);
+    // The terrain tiles overlap their neighbours by a pixel; darkness, fog edges and decorations do not.
+    for (int32_t n = 3900; n <= 6000; ++n) screen.SetSprite3DSize(n, cell + 1, cell + 1);
+    for (int32_t n = 4900; n <= 4920; ++n) screen.SetSprite3DSize(n, cell, cell);
+    for (int32_t n = 3900; n <= 4000; ++n) screen.SetSprite3DSize(n, cell, cell);
+}
+
+void SizeShadowSprites(game::Session& game) {
     for (const NamedPicture& s : kShadows) {
         const int32_t size =
             rt::Round(rt::Half(game.Screen->PictureWidth(s.Number)) * double{game.Display.ZoomScale});
         game.Screen->SetSprite3DSize(s.Number, size, size);
-        RecordPictureSizes(game, s.Number);
     }
 }
 

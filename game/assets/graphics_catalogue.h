@@ -14,4 +14,9 @@ void LoadAllGraphics(game::Session& game);
 // Reloads the building and decoration shadows for the world's Hour (5 to 18) and sizes their 3D sprites.
 void LoadShadowsForHour(game::Session& game);
 
+// The sizes of the 3D sprites that follow the map zoom, at start-up and after every change of the zoom:
+// terrain tiles, darkness and fog edges, decorations, and the shadows (half their picture's width).
+void SizeZoomedSprites(rt::Screen& screen, float zoomScale);
+void SizeShadowSprites(game::Session& game);
+
 }  // namespace game

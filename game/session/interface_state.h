@@ -1,6 +1,6 @@
 // What the running game's interface keeps from one step of a frame to the next: the mouse phase's click,
 // drag box, hover and reply, the building chosen for placement and whether it can be placed at the cursor,
-// and which of the sidebar's backdrops this frame has drawn.
+// which of the sidebar's backdrops this frame has drawn, and the two counters of the debug overlay.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,9 @@ struct InterfaceState {
     int32_t PlacementBlocked = 0;  // 1 when BuildItem cannot be placed at the cursor cell
     // One bit per production menu and command panel of the sidebar that has drawn its backdrop this frame.
     uint32_t BackdropsDrawn = 0;
+    // Shown and stepped by the debug overlay's F1 to F4; nothing else reads them.
+    int32_t Blending1 = 0;
+    int32_t Blending2 = 0;
 };
 
 }  // namespace game

@@ -54,7 +54,7 @@ class PauseTestGame : public ::testing::Test {
         play::testing::LinkImagePictures(dir);
         dir.MakeFolder("SAVE");
         game.World = play::testing::SmallWorld();
-        game.FrontEnd.KeyMappings = game::CreateKeyMappings();
+        game.InputState.KeyMappings = game::CreateKeyMappings();
         game.FrontEnd.MenuReveal = kRevealAll;
         ShownBoxes().clear();
         rt::SetMessageBoxBackend(&RememberBox);

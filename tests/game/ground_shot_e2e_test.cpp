@@ -64,10 +64,11 @@ TEST(GroundShot, TilesShadowsAndDecorationsWhereTheCameraPutsThem) {
     ASSERT_EQ(shot.width, kWidth);
     ASSERT_EQ(shot.height, kHeight);
 
-    // The view is centred on the start (15, 12): the camera is (-15 x 32 + 512, -12 x 32 + 384).
+    // Frame 1 draws the view centred on the start (15, 12), with the camera (-15 x 32 + 512, -12 x 32 + 384);
+    // its last step keeps the view over the map, so the save after it holds x 0.
     const play::World& world = *save->Game;
     const int32_t cameraX = 32, cameraY = 0;
-    ASSERT_EQ(save->Values.CameraX, cameraX);
+    ASSERT_EQ(save->Values.CameraX, 0);
     ASSERT_EQ(save->Values.CameraY, cameraY);
 
     std::vector<rt::Image> sand;

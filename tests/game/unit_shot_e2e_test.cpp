@@ -39,9 +39,12 @@ TEST(UnitShot, TheUnitIsDrawnAtHalfSizeCentredOnItsPositionAndNothingElseChanges
     ASSERT_EQ(tank.Width, 64);
     ASSERT_EQ(tank.Heading, 0);
 
-    // The camera centres the start (15, 12); the tank's centre is at pixel (592, 400) of the world.
-    const int32_t left = rt::Round(tank.X * 32) + rt::Round(with.Save->Values.CameraX) - tank.Width / 4;
-    const int32_t top = rt::Round(tank.Y * 32) + rt::Round(with.Save->Values.CameraY) - tank.Height / 4;
+    // Frame 1 draws with the camera that centres the start (15, 12), before its last step keeps the view over
+    // the map; the tank's centre is at pixel (592, 400) of the world.
+    const play::PlayerRecord& start = with.Save->Game->Players[1];
+    const int32_t cameraX = -start.StartX * 32 + 512, cameraY = -start.StartY * 32 + 384;
+    const int32_t left = rt::Round(tank.X * 32) + cameraX - tank.Width / 4;
+    const int32_t top = rt::Round(tank.Y * 32) + cameraY - tank.Height / 4;
     int32_t inside = 0, outside = 0;
     for (int32_t y = 0; y < with.Shot.height; ++y)
         for (int32_t x = 0; x < with.Shot.width; ++x) {

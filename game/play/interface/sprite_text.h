@@ -23,4 +23,8 @@ void DrawSpriteText(game::Session& game, std::string_view text, float x, float y
 // give 130 to 137.
 int32_t GlyphCode(char c);
 
+// Whether the strip shows the character: the blank, the printable ASCII characters and the eight German
+// letters. Every other cell is empty.
+bool HasGlyph(char c);
+
 }  // namespace play

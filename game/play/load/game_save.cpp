@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/assets/menu_sounds.h"
+#include "game/play/interface/camera/camera_limits.h"
 #include "game/play/load/terrain_layer.h"
 #include "game/play/save/save_game.h"
 #include "runtime/core/files.h"
@@ -22,6 +23,7 @@ bool LoadGame(game::Session& game, std::string_view saveName) {
     const std::optional<SaveGameValues> loaded = LoadGame(*game.World, saveName);
     if (!loaded) return false;
     game.Camera = {loaded->CameraX, loaded->CameraY};
+    BringViewIntoRange(game);
     game::Settings& settings = game.Settings;
     settings.F9_Sturm = loaded->F9_Sturm;
     settings.Schwierigkeitsgrad = loaded->Schwierigkeitsgrad;

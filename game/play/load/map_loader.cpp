@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/assets/loading_screen.h"
+#include "game/play/interface/camera/camera_limits.h"
 #include "game/play/load/decorations.h"
 #include "game/play/load/map_first_pass.h"
 #include "game/play/load/map_objects.h"
@@ -55,6 +56,7 @@ void CentreView(game::Session& game) {
         world.Players[static_cast<size_t>(std::clamp(world.LocalPlayer, 0, kPlayerRecords - 1))];
     game.Camera.CameraX = static_cast<float>(-local.StartX * 32 + rt::Half(game.Display.ScreenWidth));
     game.Camera.CameraY = static_cast<float>(-local.StartY * 32 + rt::Half(game.Display.ScreenHeight));
+    BringViewIntoRange(game);
     CentreCursor(game.Cursor, game.Display.ScreenWidth, game.Display.ScreenHeight);
 }
 

@@ -2,13 +2,15 @@
 
 #include "game/assets/pictures.h"
 #include "game/assets/textures.h"
+#include "game/play/interface/camera/wheel_zoom.h"
+#include "game/play/interface/keys/view_and_keys.h"
+#include "game/play/interface/mouse/drag_box.h"
 #include "game/play/interface/mouse/mouse_phase.h"
 #include "game/play/interface/sidebar/hud.h"
 #include "game/play/loop/building_walk.h"
 #include "game/play/loop/frame_start.h"
 #include "game/play/loop/ground_phase.h"
 #include "game/play/loop/mission_result.h"
-#include "game/play/loop/pending_calls.h"
 #include "game/play/loop/unit_walk.h"
 #include "game/play/net/network_step.h"
 #include "game/play/rules/buildings/building_phase.h"
@@ -55,7 +57,7 @@ bool RunFrameBody(game::Session& game) {
     game.Screen->End3DFrame();
     HandleMouse(game, ApplyWheelZoom);
     DrawInterface(game);
-    MoveCamera(game);
+    RunViewAndKeySteps(game);
     return true;
 }
 

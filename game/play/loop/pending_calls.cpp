@@ -6,8 +6,4 @@ namespace play {
 
 void KiPlayerTick(game::Session& /*game*/, int32_t /*kiPlayer*/) {}
 
-void DrawDragBox(game::Session& /*game*/) {}
-void ApplyWheelZoom(game::Session& /*game*/) {}
-void MoveCamera(game::Session& /*game*/) {}
-
 }  // namespace play

@@ -62,6 +62,7 @@ class StateFieldSkipper {
     }
     template <class T>
     void Selection(const T&) {}
+    void Group(int32_t) { in_.GetLong(); }
 
   private:
     net::MessageReader& in_;

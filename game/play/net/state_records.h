@@ -23,6 +23,7 @@ class StateFieldWriter {
     void Line(std::string_view text) { out_.PutString(text); }
     template <class T>
     void Selection(T) {}
+    void Group(int32_t v) { out_.PutLong(v); }
 
   private:
     static constexpr int32_t kPixelsPerCell = 32;
@@ -40,6 +41,7 @@ class StateFieldReader {
     void Selection(T& v) {
         v = 0;
     }
+    void Group(int32_t& v) { v = GroupOrNone(in_.GetLong()); }
 
   private:
     static constexpr int32_t kPixelsPerCell = 32;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/play/world/records.h"
 #include "runtime/core/files.h"
 #include "runtime/core/numbers.h"
 
@@ -70,6 +71,11 @@ void SaveReader::I32(int32_t& v) {
 void SaveReader::I32Clamped(int32_t& v, int32_t lo, int32_t hi) {
     I32(v);
     v = std::clamp(v, lo, hi);
+}
+
+void SaveReader::Group(int32_t& v) {
+    I32(v);
+    v = GroupOrNone(v);
 }
 
 void SaveReader::F32(float& v) {

@@ -21,6 +21,7 @@ class SaveWriter {
     void CellPosition(float cells);
     void Selection(int32_t v) { I32(v); }
     void Selection(float v) { F32(v); }
+    void Group(int32_t v) { I32(v); }
     // A line that holds CR, LF or a zero byte could not be read back as it was: it fails the writer.
     void Line(std::string_view text);
     // A line in which zero bytes stand for line breaks; CR and LF fail the writer.
@@ -48,6 +49,8 @@ class SaveReader {
     void CellPosition(float& cells);
     void Selection(int32_t& v) { I32(v); }
     void Selection(float& v) { F32(v); }
+    // A unit's control group; any number but a group's reads as none.
+    void Group(int32_t& v);
     // A line ends at CR, LF, a zero byte or the end of the file; after a CR the next byte goes too.
     void Line(std::string& text);
     // The same, but a zero byte stays in the line.

@@ -81,7 +81,7 @@ inline constexpr auto UnitFields = [](auto& a, auto& u) {
     a.F32(u.WaypointY);
     a.Line(u.Path);
     a.I32(u.LifeState);
-    a.I32(u.Group);
+    a.Group(u.Group);
 };
 
 // X and Y are pixels already; Generation is not stored.

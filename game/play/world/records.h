@@ -6,6 +6,19 @@
 
 namespace play {
 
+// A unit's control group: 1 to 9, or none.
+inline constexpr int32_t kNoGroup = -1;
+inline constexpr int32_t kFirstGroup = 1;
+inline constexpr int32_t kLastGroup = 9;
+
+constexpr bool IsGroupNumber(int32_t group) {
+    return group >= kFirstGroup && group <= kLastGroup;
+}
+// A group read from outside: anything but a group number is none.
+constexpr int32_t GroupOrNone(int32_t group) {
+    return IsGroupNumber(group) ? group : kNoGroup;
+}
+
 // A unit in play; a finished guard tower is a unit too. Positions are cells, a cell's centre at +0.5.
 struct UnitRecord {
     float Id = 0;  // ObjectId
@@ -47,7 +60,7 @@ struct UnitRecord {
     float TrackY = 0;
     float TrackHeading = 0;
     int32_t TrackLaid = 0;
-    int32_t Group = 0;
+    int32_t Group = 0;  // kNoGroup or a group number
     bool operator==(const UnitRecord&) const = default;
 };
 

@@ -52,7 +52,7 @@ void UpdateTextEntry(game::Game& game) {
     entry.TextInputMax = kMenuTextMax;
     play::World& world = *game.World;
     game::TextInputUpdate(
-        entry, input.Keyboard, input.Snapshot, game.FrontEnd.KeyMappings, world.LocalPlayer,
+        entry, input.Keyboard, input.Snapshot, game.InputState.KeyMappings, world.LocalPlayer,
         [&world](std::string_view line) { play::AddInfoMessage(world, std::string(line)); });
     EditedSetting(game) = entry.EditText;
 }

@@ -78,7 +78,7 @@ void StartUp(game::Game& game, const LayerSetup& layers) {
     SetUpLayers(game, layers);
     game.FrontEnd.TickerText = kCreditsLine;
     rt::DeleteFile("SAVE\\_MehrspielerNWI.sav");
-    game.FrontEnd.KeyMappings = game::CreateKeyMappings();
+    game.InputState.KeyMappings = game::CreateKeyMappings();
     // The grids and player records are empty with the world; the fog starts unexplored.
     game.World->FogGrid.Fill(1);
     game.Settings = LoadConfiguration();

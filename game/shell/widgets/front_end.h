@@ -4,9 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "game/input/key_map.h"
 
 namespace shell {
 
@@ -22,8 +19,6 @@ struct FrontEnd {
     std::string MenuEditText;  // the menu's edit copy of savename$
     std::string TickerText;    // the credits line scrolled by the menu ticker
     int32_t GlobeGridSize = 9;
-    // The keys of text entry (menu fields and the in-game chat).
-    std::vector<game::KeyMappingRecord> KeyMappings;
     int32_t GraphShowPlayer1 = 1;
     int32_t GraphShowPlayer2 = 1;
     int32_t GraphShowPlayer3 = 1;

@@ -1,11 +1,19 @@
 #include "game/play/interface/camera/camera_limits.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace play {
 namespace {
 
 constexpr float kViewSide = 768;  // design units of the map view, both ways
 constexpr float kTopBar = 32;
 constexpr float kCellPixels = 32;
+constexpr float kStartZoom = 1.0f;
+
+float FiniteOrZero(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 
 }  // namespace
 
@@ -20,6 +28,17 @@ void ApplyCameraLimits(game::Session& game) {
     if (camera.CameraY > lowest) camera.CameraY = lowest;
     const float highest = -static_cast<float>(world.MapHeight) * kCellPixels + kViewSide / zoom;
     if (camera.CameraY < highest) camera.CameraY = highest;
+}
+
+float ZoomInRange(float zoom) {
+    return std::isnan(zoom) ? kStartZoom : std::clamp(zoom, kMinZoom, kMaxZoom);
+}
+
+void BringViewIntoRange(game::Session& game) {
+    game::Display& display = game.Display;
+    display.Zoom = ZoomInRange(display.Zoom);
+    display.ZoomScale = display.ScreenScale * display.Zoom;
+    game.Camera = {FiniteOrZero(game.Camera.CameraX), FiniteOrZero(game.Camera.CameraY)};
 }
 
 }  // namespace play

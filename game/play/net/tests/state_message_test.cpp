@@ -268,6 +268,23 @@ TEST_F(Exchange, RecordsASaveCouldNotHoldArePassedOver) {
     EXPECT_EQ(host->Shots.Count(), shots);
 }
 
+TEST_F(Exchange, AGroupOutsideOneToNineArrivesAsNone) {
+    auto third = StateWorld(3);
+    const int32_t groups[] = {0, 1, 9, 10, -5};
+    for (size_t i = 0; i < std::size(groups); ++i) {
+        UnitRecord u = StateUnit(3, 300010 + 10 * static_cast<int32_t>(i));
+        u.Group = groups[i];
+        Append(third->Units, u);
+    }
+    Message m = FromClient(*third);
+    ASSERT_TRUE(ApplyClientStateMessage(*host, m.Bank, 3).Applied);
+    std::vector<int32_t> arrived;
+    host->Units.ForEachConst([&](const UnitRecord& u) {
+        if (u.Owner == 3) arrived.push_back(u.Group);
+    });
+    EXPECT_EQ(arrived, (std::vector<int32_t>{-1, 1, 9, -1, -1}));
+}
+
 TEST_F(Exchange, OtherKindsAndMessagesCutShortChangeNothing) {
     const std::vector<UnitRecord> before = All(client->Units);
     for (const char* kind : {"LEER", "WEITER", "PAUSE", "", "DATENX"}) {

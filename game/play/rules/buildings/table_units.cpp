@@ -11,7 +11,6 @@ namespace {
 
 constexpr int32_t kNoPlayerOrder = -1;
 constexpr float kNoTrack = -100;
-constexpr int32_t kNoGroup = -1;
 
 }  // namespace
 

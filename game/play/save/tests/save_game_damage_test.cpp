@@ -56,7 +56,7 @@ struct Base {
                             kCurrentItem = 52;
     static constexpr size_t kUnitCount = 100, kUnit = 104, kUnitType = 108, kUnitWidth = 112,
                             kUnitHeight = 116, kUnitOwner = 124, kUnitHp = 128, kUnitMaxHp = 132,
-                            kUnitX = 136, kUnitY = 140;
+                            kUnitX = 136, kUnitY = 140, kUnitGroup = 240;
     static constexpr size_t kShotCount = 244, kShotOwner = 256, kView = 288;
     const EmptyListOffsets at{41, 41, 1};
     const size_t shift = kView - 12;
@@ -350,6 +350,22 @@ TEST(SaveDamage, SettingsAndStartCellsAreBroughtIntoTheirRanges) {
         std::optional<ParsedSaveGame> parsed = ParseSaveGame(bytes);
         ASSERT_TRUE(parsed.has_value()) << c.stored;
         EXPECT_EQ(c.get(*parsed), c.loaded) << c.stored;
+    }
+}
+
+TEST(SaveDamage, AGroupOutsideOneToNineReadsAsNone) {
+    static_assert(Base::kUnitGroup + 4 == Base::kShotCount, "the group is the unit's last value");
+    const struct {
+        int32_t stored, loaded;
+    } cases[] = {{1, 1}, {3, 3}, {9, 9}, {-1, -1}, {0, -1}, {10, -1}, {-7, -1}, {INT_MIN, -1}, {INT_MAX, -1}};
+    for (const auto& c : cases) {
+        std::string bytes = BaseBytes();
+        PutI32(bytes, Base::kUnitGroup, c.stored);
+        std::optional<ParsedSaveGame> parsed = ParseSaveGame(bytes);
+        ASSERT_TRUE(parsed.has_value()) << c.stored;
+        ASSERT_EQ(parsed->Game->Units.Count(), 1u);
+        parsed->Game->Units.ForEachConst(
+            [&](const UnitRecord& u) { EXPECT_EQ(u.Group, c.loaded) << c.stored; });
     }
 }
 

@@ -213,14 +213,15 @@ TEST_F(FogEdges, AFrameUpdatesTheFogAfterTheGroundAndDrawsItsEdgesAfterEverythin
     std::vector<SpriteDraw> draws = SpriteDraws(MapViewCalls(screen));
     ASSERT_GE(draws.size(), 2u);
     EXPECT_EQ(draws[0].Sprite, 2101) << "the unit, seen since the update, comes before the edges";
-    for (size_t i = 1; i < draws.size(); ++i)
+    for (size_t i = 1; i + 1 < draws.size(); ++i)
         EXPECT_TRUE(draws[i].Sprite >= 3901 && draws[i].Sprite <= 3915) << draws[i];
+    EXPECT_EQ(draws.back().Sprite, 9005) << "the drag box, of no size without a drag, in a batch of its own";
     const std::vector<std::string> names = CallNames(MapViewCalls(screen));
     // The edges' blend is the last one set before them.
     const auto last = std::find(names.rbegin(), names.rend(), "SetBlendMode");
     ASSERT_NE(last, names.rend());
     const auto blend = std::prev(last.base());
-    EXPECT_EQ(*(blend + static_cast<std::ptrdiff_t>(draws.size() - 1) + 1), "End3DFrame");
+    EXPECT_EQ(*(blend + static_cast<std::ptrdiff_t>(draws.size() - 2) + 1), "End3DFrame");
 
     // The next frame shows the ground that was seen.
     screen.ClearCalls();

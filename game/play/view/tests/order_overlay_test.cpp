@@ -90,18 +90,21 @@ TEST_F(FrameBody, TheMapViewIsDrawnInTwoBatchesAfterTheFlip) {
     world.Units.Current().TargetId = 0;
     ASSERT_TRUE(RunFrameBody(game));
     // The plate, then the unit with its four corners and three bars, the blends of the glow, the noon's
-    // darkness and the lights, and the fog edges' blend, in the first batch.
+    // darkness and the lights, and the fog edges' blend, in the first batch; the order marker and the drag
+    // box (of no size without a drag) in the second.
     std::vector<std::string> first(1 + 8, "DrawSprite3D");
     first.insert(first.begin(), {"Flip", "ClearScreen", "Begin3DFrame"});
     first.insert(first.end(), {"SetBlendMode", "SetBlendMode", "DrawSprite3D", "SetBlendMode", "SetBlendMode",
-                               "SetBlendMode", "End3DFrame", "Begin3DFrame", "DrawSprite3D", "End3DFrame"});
+                               "SetBlendMode", "End3DFrame", "Begin3DFrame", "DrawSprite3D", "DrawSprite3D",
+                               "End3DFrame"});
     EXPECT_EQ(CallNames(MapViewCalls(screen)), first);
     const std::vector<SpriteDraw> draws = SpriteDraws(MapViewCalls(screen));
-    ASSERT_EQ(draws.size(), 11u);
+    ASSERT_EQ(draws.size(), 12u);
     EXPECT_EQ(draws[0].Sprite, 4421);
     EXPECT_EQ(draws[1].Sprite, 2101);
     EXPECT_EQ(draws[9].Sprite, 9005);
     EXPECT_EQ(draws[10].Sprite, 1502);
+    EXPECT_EQ(draws[11].Sprite, 9005);
 }
 
 TEST_F(FrameBody, AScreen1280WideCoversTheRowsBelowTheLayoutBeforeTheFlip) {

@@ -40,7 +40,7 @@ class MenuFrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         game.FrontEnd.MenuReveal = kRevealAll;
-        game.FrontEnd.KeyMappings = game::CreateKeyMappings();
+        game.InputState.KeyMappings = game::CreateKeyMappings();
     }
     std::vector<std::string> Plays() const {
         std::vector<std::string> plays;

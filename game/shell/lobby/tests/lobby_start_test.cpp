@@ -148,7 +148,7 @@ TEST_F(LobbyStart, AClientStartsFromTheHostsFileAsItsOwnPlayer) {
     EXPECT_EQ(game.World->LocalPlayer, 3);
     EXPECT_EQ(game.World->NextObjectId, 100003);
     EXPECT_EQ(game.Camera.CameraX, -100);
-    EXPECT_EQ(game.Camera.CameraY, 50);
+    EXPECT_EQ(game.Camera.CameraY, 32) << "the host's view, brought below the top bar by the frames played";
     EXPECT_EQ(game.World->Units.Count(), 3u);
     EXPECT_EQ(game.Settings.savename, "eigener");
     EXPECT_FALSE(folder.Exists("SAVE/_MehrspielerNWI.sav"));

@@ -83,7 +83,7 @@ TEST_F(StartUpTest, OpensTheConfiguredScreenLoadsEverythingAndSetsTheFirstValues
     EXPECT_EQ(game_.Settings.SpielKarte, 4);  // fitted to the four shipped skirmish maps
     EXPECT_EQ(game_.FrontEnd.MenuEditText, "meins");
     EXPECT_EQ(game_.FrontEnd.TickerText, shell::kCreditsLine);
-    EXPECT_EQ(game_.FrontEnd.KeyMappings.size(), 56u);
+    EXPECT_EQ(game_.InputState.KeyMappings.size(), 56u);
     EXPECT_EQ(game_.MapLists.MissionMapLast, 105);
     EXPECT_FALSE(game_.Tables.Units.empty());
     EXPECT_TRUE(std::all_of(game_.World->FogGrid.Cells.begin(), game_.World->FogGrid.Cells.end(),
