@@ -21,8 +21,6 @@ namespace startup_e2e {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr auto kRunTimeLimit = std::chrono::seconds(120);
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -79,8 +77,8 @@ void InstalledGame::Remove(std::string_view datenName) const {
     EXPECT_TRUE(fs::remove(Daten(datenName))) << datenName;
 }
 
-GameRun InstalledGame::Run(const std::vector<std::string>& environment) const {
-    return RunProgram("ZORVAK", environment);
+GameRun InstalledGame::Run(const std::vector<std::string>& environment, std::chrono::seconds limit) const {
+    return RunHeadless(Daten("ZORVAK"), folder_, environment, limit);
 }
 
 GameRun InstalledGame::RunProgram(std::string_view name, const std::vector<std::string>& environment) const {
@@ -88,7 +86,7 @@ GameRun InstalledGame::RunProgram(std::string_view name, const std::vector<std::
 }
 
 GameRun RunHeadless(const std::string& program, const std::string& scratch,
-                    const std::vector<std::string>& environment) {
+                    const std::vector<std::string>& environment, std::chrono::seconds limit) {
     const std::string name = fs::path(program).filename().string();
     const std::string tracePath = scratch + "trace.txt";
     const std::string outputPath = scratch + "output.txt";
@@ -111,7 +109,7 @@ GameRun RunHeadless(const std::string& program, const std::string& scratch,
         ::execve(file.c_str(), argv, envp.data());
         ::_exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() + kRunTimeLimit;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -2,6 +2,7 @@
 // headless, with a virtual clock, traced.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +17,13 @@ struct GameRun {
     std::vector<std::string> trace;
 };
 
+// A run that takes longer is ended and fails.
+inline constexpr std::chrono::seconds kRunTimeLimit{120};
+
 // Runs a program file headless and traced, with the given "NAME=VALUE"s; its trace and output go to files
 // in `scratch` (a folder ending in '/').
 GameRun RunHeadless(const std::string& program, const std::string& scratch,
-                    const std::vector<std::string>& environment);
+                    const std::vector<std::string>& environment, std::chrono::seconds limit = kRunTimeLimit);
 
 class InstalledGame {
   public:
@@ -37,7 +41,7 @@ class InstalledGame {
     void Remove(std::string_view datenName) const;
 
     // Runs DATEN/ZORVAK with ZORVAK_HEADLESS, ZORVAK_FAST and ZORVAK_TRACE and the given "NAME=VALUE"s.
-    GameRun Run(const std::vector<std::string>& environment) const;
+    GameRun Run(const std::vector<std::string>& environment, std::chrono::seconds limit = kRunTimeLimit) const;
     // The same for another program of the data folder ("Editor").
     GameRun RunProgram(std::string_view program, const std::vector<std::string>& environment) const;
     // "shotN.bmp" of the data folder.

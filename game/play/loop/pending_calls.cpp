@@ -6,8 +6,6 @@
 
 namespace play {
 
-void KiPlayerTick(game::Session& /*game*/, int32_t /*kiPlayer*/) {}
-
 // Of this phase, only the effects' motion and end are built so far: they are not drawn yet.
 void DrawShotsAndEffects(game::Session& game) {
     UpdateEffects(game);

@@ -10,9 +10,6 @@ struct Session;
 
 namespace play {
 
-// Loop head: one computer-player tick for player kiPlayer.
-void KiPlayerTick(game::Session& game, int32_t kiPlayer);
-
 // The frame body's phases, in their order.
 void DrawShotsAndEffects(game::Session& game);  // 12: shots, effects, glow, darkness, night lights
 // 15: false on a peer's "PAUSE".
