@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <random>
 
+#include "game/play/load/floor_plates.h"
 #include "game/play/rules/ground/passability.h"
+#include "game/play/world/terrain_kinds.h"
 #include "game/play/world/world.h"
 #include "game/session/session.h"
 
@@ -22,6 +24,12 @@ inline void OpenLargestMap(game::Session& game) {
     world.MapHeight = kLargestMap;
     world.LocalPlayer = 1;
     world.PictureSizes.Set(static_cast<int32_t>(kTank), 64, 64);
+    // Patches of every ground, rock among them, and their floor plates, as a loaded map has them.
+    for (int32_t x = 0; x < kLargestMap; ++x)
+        for (int32_t y = 0; y < kLargestMap; ++y)
+            world.TerrainGrid(x, y) =
+                play::TerrainOfDigit(static_cast<char>('1' + (x / 12 * 7 + y / 9 * 3) % 5));
+    play::BuildFloorPlates(world);
     play::RebuildPassabilityGrid(world);
 }
 

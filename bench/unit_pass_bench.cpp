@@ -1,5 +1,5 @@
-// The unit pass alone on the largest map, a 160 x 160 field with walls, for 200, 1000 and 2000 tanks
-// that are sent to random places every 300 frames; frames/s is the pass's rate.
+// The unit pass alone on the largest map, a 160 x 160 field of every ground with its floor plates and walls,
+// for 200, 1000 and 2000 tanks that are sent to random places every 300 frames; frames/s is the pass's rate.
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -283,6 +283,104 @@ def window_script_seeds():
     }
 
 
+# The network's messages: fixed frames of 30000 bytes, strings ended by a zero byte, numbers i32 little-endian.
+FRAME = 30000
+
+
+def net_string(text):
+    return text.encode("cp1252") + b"\0"
+
+
+def net_longs(*values):
+    return b"".join(struct.pack("<i", v) for v in values)
+
+
+def net_frame(body):
+    return body + bytes(max(0, FRAME - len(body)))
+
+
+def net_long_message(body):
+    data = net_string("TEILE") + struct.pack("<I", len(body)) + body
+    return data + bytes(-len(data) % FRAME)
+
+
+def net_file(data):
+    return b"XQVTSFLE" + struct.pack("<I", len(data)) + data
+
+
+def net_unit(lead, owner, number, path="AB"):
+    fields = (number, 2101, 32, 32, 1, owner, 50, 50, 112, 144, 0, 90, 0, 10, 0, 40, -1, 3, 4, 1, 3, 20, 0, 50,
+              0, 10, 0, 0, 2, 3, 4)
+    return net_longs(lead, *fields) + net_string(path) + net_longs(0, -1, 0)
+
+
+def net_building(lead, owner, number):
+    head = (number, 1100, 64, 64, owner, 300, 400, 5, 6, 320, 352, 0)
+    return net_longs(lead, *head) + net_string("2101      ") + net_longs(0, 0, 2, 10, 11, 0, 0, 0)
+
+
+def net_shot(lead, owner):
+    return net_longs(lead, 100011, 3001, owner, 640, 650, 45, 12, 10, 0, 30)
+
+
+def net_state(from_host, owner, units=3, chat=None):
+    body = net_string("DATEN")
+    body += net_string("CHAT") + net_string(chat) if chat else net_string("NOCHAT")
+    if not from_host:
+        body += net_longs(owner)
+    body += net_longs(40)
+    body += net_longs(2) + net_building(owner, owner, 200001) + net_building(4, 4, 200004)
+    body += net_longs(units) + b"".join(net_unit(owner if k % 2 else 4, owner if k % 2 else 4, 100000 + k)
+                                        for k in range(units))
+    body += net_longs(1) + net_shot(owner, owner)
+    if from_host:
+        body += net_longs(1, 10, 20, 90, 0) + net_longs(43200, 500, 4)
+    return body
+
+
+def net_lobby_messages():
+    trailer = net_longs(2, 100, 200)
+    return {
+        "client list": net_string("PLAYER") + net_longs(2) + net_string("Anna"),
+        "host list": net_string("PLAYER") + net_longs(3) + net_string("Wirt") + net_string("Anna") +
+        net_string("Bert") + trailer,
+        "start": net_string("START") + trailer,
+        "start from a save": net_string("START_LADEN") + net_string("stand") + trailer,
+        "save": net_string("SAVE") + net_string("stand"),
+        "pause": net_string("PAUSE"),
+        "leer": net_string("LEER"),
+    }
+
+
+def net_stream_seeds():
+    """The first byte: the side (bit 0) and the size of the pieces fed (the rest); byte by byte only for one."""
+    messages = net_lobby_messages()
+    seeds = {}
+    for side in (0, 1):
+        lead = bytes([side + 2 * 7])
+        seeds[f"{side} start byte by byte"] = bytes([side]) + net_frame(messages["start"])
+        seeds[f"{side} state"] = lead + net_frame(net_state(True, 1))
+        seeds[f"{side} long"] = lead + net_long_message(net_state(True, 1, units=300, chat="Spieler 1: x"))
+        seeds[f"{side} file"] = lead + net_file(b"a save" * 50) + net_frame(messages["pause"])
+        seeds[f"{side} empty file"] = lead + net_file(b"")
+        seeds[f"{side} cut"] = lead + net_frame(messages["save"])[:12345]
+    return seeds
+
+
+def state_message_seeds():
+    return {
+        "to a client": b"\1" + net_state(True, 1),
+        "to a client with chat": b"\1" + net_state(True, 3, chat="Spieler 1: hallo"),
+        "to the host": b"\0" + net_state(False, 3),
+        "to the host, many": b"\0" + net_state(False, 3, units=200, chat="Spieler 3: hallo"),
+        "to the host, cut": b"\0" + net_state(False, 3)[:300],
+    }
+
+
+def lobby_messages_seeds():
+    return net_lobby_messages()
+
+
 GENERATED = {
     "save_game": save_game_seeds,
     "bmp": bmp_seeds,
@@ -296,6 +394,9 @@ GENERATED = {
     "mission_script": mission_script_seeds,
     "window_script": window_script_seeds,
     "editor_types": editor_types_seeds,
+    "net_stream": net_stream_seeds,
+    "state_message": state_message_seeds,
+    "lobby_messages": lobby_messages_seeds,
 }
 
 

@@ -7,50 +7,33 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_map.h"
+#include "bench/headless_game.h"
 #include "bench/image_copy.h"
 #include "bench/unit_orders.h"
 #include "game/play/load/map_loader.h"
 #include "game/play/loop/frame_body.h"
 #include "game/play/loop/loop_head.h"
-#include "game/shell/startup/layers.h"
-#include "game/shell/startup/startup.h"
 #include "game/state/game.h"
 #include "mapfile/map_file.h"
-#include "runtime/core/harness.h"
 
 namespace {
 
-constexpr int32_t kMapSide = 160;
 constexpr int32_t kNewOrdersEvery = 300;
 
 // Patches of the five grounds, so the cells at their borders carry transition plates.
 mapfile::MapFile BenchMap(int64_t units) {
-    mapfile::MapFile map = mapfile::NewMap(kMapSide, kMapSide);
-    map.TaskText = {"Leistung"};
-    map.BackgroundText = {""};
-    map.Script = {""};
-    for (int32_t x = 0; x < kMapSide; ++x)
-        for (int32_t y = 0; y < kMapSide; ++y)
+    mapfile::MapFile map = bench::LargestMap();
+    for (int32_t x = 0; x < bench::kMapSide; ++x)
+        for (int32_t y = 0; y < bench::kMapSide; ++y)
             mapfile::SetGroundCode(map, x, y, 1 + (x / 12 * 7 + y / 9 * 3) % 5);
-    map.Objects = {{"900", "80", "80", "1", ""}, {"900", "20", "20", "2", ""}};
-    std::mt19937 rng(3);
-    std::uniform_int_distribution<int32_t> cell(2, kMapSide - 2);
-    for (int64_t i = 0; i < units; ++i) {
-        const int32_t x = cell(rng);
-        const int32_t y = cell(rng);
-        map.Objects.push_back({"2402", std::to_string(x), std::to_string(y), i % 2 == 0 ? "1" : "2", ""});
-    }
+    bench::AddTanks(map, units);
     return map;
 }
 
 void BM_GameLoop(benchmark::State& state) {
     bench::ImageCopy image(ZORVAK_BENCH_IMAGE);
-    rt::harness::Settings hooks;
-    hooks.headless = true;
-    hooks.fast = true;
-    rt::harness::SetForTests(hooks);
-    auto game = std::make_unique<game::Game>();
-    shell::StartUp(*game, shell::SdlLayers());
+    const std::unique_ptr<game::Game> game = bench::StartHeadlessGame();
     // Nothing of the map would be seen without the fog update; show it all.
     game->Settings.F9_DUNKEL = -1;
     game->Settings.GameSpeed = 4;
@@ -73,6 +56,8 @@ void BM_GameLoop(benchmark::State& state) {
         game->Loop.GameFrame += 1;
         play::RunLoopHead(*game);
         benchmark::DoNotOptimize(play::RunFrameBody(*game));
+        // A frame counts once the renderer has finished it.
+        game->Screen->FinishRendering();
     }
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -1,5 +1,5 @@
 // One map-view frame: 576 terrain tiles and 1000 rotated, translucent sprites, then the flip. llvmpipe
-// renders lazily, so the "Finished" runs read the screen back each frame; "EmptyFinished" is that read-back
+// renders lazily, so the "Finished" runs wait for the renderer each frame; "EmptyFinished" is that wait
 // alone.
 #include <benchmark/benchmark.h>
 
@@ -54,7 +54,7 @@ void Run(benchmark::State& state, bool draw, bool finish) {
     for (auto _ : state) {
         screen->ClearScreen({0, 0, 0});
         if (draw) DrawMapView(*screen, spin);
-        if (finish) benchmark::DoNotOptimize(screen->ReadScreen());
+        if (finish) screen->FinishRendering();
         screen->Flip();
         spin += 5;
     }

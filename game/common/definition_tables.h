@@ -81,4 +81,17 @@ const Row* FindInfoRow(const std::vector<Row>& rows, int32_t id) {
 // The damage factor of a weapon against a unit class; 0 for numbers outside the table.
 int32_t DamageFactor(const Tables& tables, int32_t weapon, int32_t unitClass);
 
+// The item tables by a number that may come from a map or a save: 0 and "" outside the tables.
+inline int32_t PriceOf(const Tables& tables, int64_t id) {
+    return id >= 0 && id < kItemTableSize ? tables.ItemPrice[static_cast<size_t>(id)] : 0;
+}
+inline std::string_view NameOf(const Tables& tables, int64_t id) {
+    return id >= 0 && id < kItemTableSize ? std::string_view(tables.ItemName[static_cast<size_t>(id)])
+                                          : std::string_view();
+}
+inline std::string_view ValueTextOf(const Tables& tables, int64_t id) {
+    return id >= 0 && id < kItemTableSize ? std::string_view(tables.ItemValueText[static_cast<size_t>(id)])
+                                          : std::string_view();
+}
+
 }  // namespace game

@@ -7,6 +7,17 @@
 
 namespace game {
 
+// The values of MouseClickState.
+inline constexpr int32_t kNoClick = 0;
+inline constexpr int32_t kLeftPressed = 10;
+inline constexpr int32_t kLeftHeld = 11;
+inline constexpr int32_t kLeftClick = 12;
+inline constexpr int32_t kLeftDoubleClick = 14;
+inline constexpr int32_t kRightPressed = 20;
+inline constexpr int32_t kRightHeld = 21;
+inline constexpr int32_t kRightClick = 22;
+inline constexpr int32_t kRightDoubleClick = 24;
+
 struct MouseClicks {
     int32_t LeftHeldFrames = 0;  // consecutive calls with the button down
     int32_t RightHeldFrames = 0;

@@ -21,6 +21,7 @@ struct TextEntryState {
     int32_t TextInputMax = 0;  // set by the caller before each update (menu 16, chat 60)
     int32_t ChatOpen = 0;      // the entry is the in-game chat line
     int32_t ChatSend = 0;      // a chat line is waiting to be sent
+    std::string ChatText;      // the chat line, typed or waiting
 };
 
 // Puts a line into the game's message ticker.

@@ -1,5 +1,6 @@
 // What the running game's interface keeps from one step of a frame to the next: the mouse phase's click,
-// drag box, hover and reply, the building chosen for placement and whether it can be placed at the cursor.
+// drag box, hover and reply, the building chosen for placement and whether it can be placed at the cursor,
+// and which of the sidebar's backdrops this frame has drawn.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct InterfaceState {
     int32_t ReplyPlayed = 0;       // 1 once the current mouse action has had its spoken reply
     int32_t BuildItem = kNoItem;   // the building chosen for placement
     int32_t PlacementBlocked = 0;  // 1 when BuildItem cannot be placed at the cursor cell
+    // One bit per production menu and command panel of the sidebar that has drawn its backdrop this frame.
+    uint32_t BackdropsDrawn = 0;
 };
 
 }  // namespace game

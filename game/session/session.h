@@ -1,6 +1,6 @@
 // What a running game reaches beyond its rules: the configuration and the tables, the world, the view onto
-// it, the input, the loop's counters and the layers it draws, plays and reads through. The menus' own state
-// lives in Game, which is a Session with the front end added.
+// it, the input, the loop's counters, the network and the layers it draws, plays and reads through. The
+// menus' own state lives in Game, which is a Session with the front end added.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "game/common/map_lists.h"
 #include "game/common/settings.h"
 #include "game/input/input_state.h"
+#include "game/net/network.h"
 #include "game/play/world/world.h"
 #include "game/session/cursor.h"
 #include "game/session/display.h"
@@ -40,6 +41,8 @@ struct Session {
     game::Cursor Cursor;
     game::LoopState Loop;
     game::MapDrawing MapDrawing;
+    // Its workers run once start-up has started them.
+    std::unique_ptr<net::Network> Network = std::make_unique<net::Network>();
 
     // The layers of Program in the running game; the recording ones in tests.
     rt::Screen* Screen = nullptr;

@@ -9,6 +9,7 @@
 #include "game/shell/scene/menu_scene.h"
 #include "game/shell/widgets/front_end.h"
 #include "game/shell/widgets/menu_frame.h"
+#include "game/state/lobby_state.h"
 #include "game/state/menu_choices.h"
 #include "game/state/pause_menu_state.h"
 
@@ -22,6 +23,7 @@ struct Game : Session {
     shell::MenuScene MenuScene;
     shell::MenuChoices MenuChoices;
     shell::PauseMenuState Pause;
+    shell::LobbyState Lobby;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ struct RandomWorldShape {
     int32_t MapSide = 100;  // cells
     int32_t Clusters = 6;
     bool OnCellCentres = false;  // units stand on cell centres, so that many distances are equal
+    int32_t Owners = 3;          // the players owning units and buildings
 };
 
 inline void FillRandomWorld(World& world, uint32_t seed, const RandomWorldShape& shape = {}) {
@@ -56,7 +57,7 @@ inline void FillRandomWorld(World& world, uint32_t seed, const RandomWorldShape&
         const float y = std::clamp(c.Y + uniform(-c.Spread, c.Spread), 1.5f, shape.MapSide - 1.5f);
         const auto snap = [&](float v) { return shape.OnCellCentres ? std::floor(v) + 0.5f : v; };
         const float type = kTypes[pick(0, static_cast<int32_t>(std::size(kTypes)) - 1)];
-        const int32_t owner = pick(1, 3);
+        const int32_t owner = pick(1, shape.Owners);
         const float target = pick(0, 3) == 0   ? 0.0f
                              : pick(0, 1) == 0 ? -1.0f
                                                : static_cast<float>(100010 + 10 * pick(0, shape.Units));

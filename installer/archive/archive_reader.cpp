@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "installer/archive/archive_format.h"
+#include "runtime/core/text1252.h"
 
 namespace installer {
 namespace {
@@ -39,12 +40,13 @@ std::optional<uint64_t> ParseSize(std::string_view text) {
 }
 
 bool SafePart(std::string_view part) {
-    if (part.empty() || part == "." || part == ".." || part.size() > kMaxNameBytes) return false;
+    if (part.empty() || part == "." || part == "..") return false;
     for (char c : part) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F || c == '/') return false;
     }
-    return true;
+    // The name is written in UTF-8, where a byte above 0x7F takes two or three.
+    return rt::Cp1252ToUtf8(part).size() <= kMaxNameBytes;
 }
 
 std::string_view ParentOf(std::string_view path) {

@@ -26,7 +26,7 @@ struct ArchiveIndex {
 
 // A path that can only name a place inside the chosen folder: parts separated by single '\', none empty,
 // "." or "..", none holding '/' or control characters, each at most kMaxNameBytes, the whole at most
-// kMaxPathBytes, the first part the top folder.
+// kMaxPathBytes, the first part the top folder. A name is measured as written, in UTF-8.
 bool IsSafeEntryPath(std::string_view path);
 
 // The entries of a whole installer file (the program, then the archive), or nothing when it is damaged.

@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "runtime/media/font_files.h"
 #include "runtime/media/raster.h"
 #include "runtime/media/sdl_setup.h"
+#include "runtime/media/sprite_atlas.h"
 
 namespace rt {
 namespace {
@@ -161,6 +164,7 @@ class SdlScreen final : public Screen {
     }
 
     void DoClose() override {
+        atlas_.Release();
         for (TextureSlot& slot : textures_)
             if (slot.texture) SDL_DestroyTexture(slot.texture);
         textures_.clear();
@@ -240,13 +244,10 @@ class SdlScreen final : public Screen {
             slot.height = image.height;
             SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeNearest);
         }
-        // The transparent colour becomes alpha 0; its colour stays for opaque drawing.
         const uint32_t key = ToArgb(picture.key) & 0xFFFFFFu;
         staging_.resize(image.pixels.size());
-        std::transform(image.pixels.begin(), image.pixels.end(), staging_.begin(), [key](uint32_t p) {
-            const uint32_t rgb = p & 0xFFFFFFu;
-            return rgb == key ? rgb : rgb | 0xFF000000u;
-        });
+        std::transform(image.pixels.begin(), image.pixels.end(), staging_.begin(),
+                       [key](uint32_t p) { return TexelOf(p, key); });
         SDL_UpdateTexture(slot.texture, nullptr, staging_.data(), image.width * 4);
         slot.version = picture.version;
         return slot.texture;
@@ -281,12 +282,58 @@ class SdlScreen final : public Screen {
         SDL_RenderCopyF(renderer_, texture, &from, &to);
     }
 
+    // Whether any part of the sprite drawn at (x, y) may fall on the back buffer: its rectangle, turned
+    // about its centre, lies within the circle through its corners.
+    bool MayShow(const Sprite3D& s, int32_t x, int32_t y) const {
+        double left, top, right, bottom;
+        if (s.cornered) {
+            left = right = s.corners[0].x;
+            top = bottom = s.corners[0].y;
+            for (const auto& c : s.corners) {
+                left = std::min<double>(left, c.x);
+                right = std::max<double>(right, c.x);
+                top = std::min<double>(top, c.y);
+                bottom = std::max<double>(bottom, c.y);
+            }
+        } else {
+            const double w = std::abs(static_cast<double>(s.width));
+            const double h = std::abs(static_cast<double>(s.height));
+            const double cx = std::min<double>(s.width, 0) + w / 2;
+            const double cy = std::min<double>(s.height, 0) + h / 2;
+            const double reach = s.rotation % 360 == 0 ? 0 : std::sqrt(w * w + h * h) / 2;
+            left = cx - std::max(w / 2, reach);
+            right = cx + std::max(w / 2, reach);
+            top = cy - std::max(h / 2, reach);
+            bottom = cy + std::max(h / 2, reach);
+        }
+        constexpr double kMargin = 1;
+        return x + right >= -kMargin && y + bottom >= -kMargin && x + left <= Width() + kMargin &&
+               y + top <= Height() + kMargin;
+    }
+
+    // The sprite's texture and the part of it that holds the picture: a page of the atlas, or the picture's
+    // own texture.
+    std::optional<AtlasPiece> SpriteTexture(int32_t n, const Picture& picture) {
+        const SDL_ScaleMode scale = Filtering() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        if (std::optional<AtlasPiece> piece = atlas_.Find(renderer_, n, picture)) {
+            atlas_.UseScale(renderer_, piece->texture, scale);
+            return piece;
+        }
+        SDL_Texture* texture = TextureOf(n, picture);
+        if (!texture) return std::nullopt;
+        UseScale(n, scale);
+        return AtlasPiece{texture, {0, 0, picture.image.width, picture.image.height}};
+    }
+
     void DoDrawSprite(int32_t n, const Picture& picture, int32_t x, int32_t y, int32_t alpha) override {
         const Sprite3D& s = *picture.sprite;
         if (!s.cornered && (s.width == 0 || s.height == 0)) return;
-        SDL_Texture* texture = TextureOf(n, picture);
-        if (!texture) return;
-        UseScale(n, Filtering() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        // A sprite wholly beyond the back buffer would leave every pixel as it is: it is not sent at all.
+        if (!MayShow(s, x, y)) return;
+        const std::optional<AtlasPiece> piece = SpriteTexture(n, picture);
+        if (!piece) return;
+        SDL_Texture* texture = piece->texture;
+        const SDL_Rect& from = piece->source;
         BlendMode blend = CurrentBlend();
         // Inverse destination colour with source colour gives the source colour itself, but keyed texels
         // must leave the screen alone as under an alpha test: normal blending at full alpha does both.
@@ -297,14 +344,18 @@ class SdlScreen final : public Screen {
         SDL_SetTextureBlendMode(texture, blends_[static_cast<size_t>(blend)]);
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
         if (s.cornered) {
-            static constexpr SDL_FPoint kTexture[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            static constexpr SDL_Point kCorner[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+            int textureWidth = 0, textureHeight = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
             SDL_Vertex v[4];
             for (size_t i = 0; i < 4; ++i)
-                v[i] = {{static_cast<float>(int64_t{x} + s.corners[i].x),
-                         static_cast<float>(int64_t{y} + s.corners[i].y)},
-                        {255, 255, 255, static_cast<Uint8>(alpha)},
-                        kTexture[i]};
+                v[i] = {
+                    {static_cast<float>(int64_t{x} + s.corners[i].x),
+                     static_cast<float>(int64_t{y} + s.corners[i].y)},
+                    {255, 255, 255, static_cast<Uint8>(alpha)},
+                    {static_cast<float>(from.x + kCorner[i].x * from.w) / static_cast<float>(textureWidth),
+                     static_cast<float>(from.y + kCorner[i].y * from.h) / static_cast<float>(textureHeight)}};
             SDL_RenderGeometry(renderer_, texture, v, 4, kTriangles, 6);
             return;
         }
@@ -315,9 +366,9 @@ class SdlScreen final : public Screen {
                            static_cast<float>(std::abs(int64_t{s.height}))};
         const int flip = (s.width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.height < 0 ? SDL_FLIP_VERTICAL : 0);
         if (s.rotation % 360 == 0 && flip == 0)
-            SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+            SDL_RenderCopyF(renderer_, texture, &from, &to);
         else
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &to, s.rotation, nullptr,
+            SDL_RenderCopyExF(renderer_, texture, &from, &to, s.rotation, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
     }
 
@@ -421,6 +472,7 @@ class SdlScreen final : public Screen {
     SDL_Texture* frame_ = nullptr;  // the back buffer when the window is larger than the screen
     FrameFences fences_;
     std::vector<TextureSlot> textures_;  // by picture number
+    SpriteAtlas atlas_;                  // the small pictures' 3D sprites
     std::vector<uint32_t> staging_;
     std::array<SDL_BlendMode, kBlendModeCount> blends_{};
     SDL_BlendMode opaque_;

@@ -73,9 +73,9 @@ class ComputerGame {
         std::string saves;
         for (int32_t f : Frames()) saves += (saves.empty() ? "" : ",") + std::to_string(f);
         const GameRun run =
-            game_.Run({"ZORVAK_AUTOSTART=" + map_, "ZORVAK_SEED=1", "ZORVAK_SAVE_AT=" + saves,
-                       "ZORVAK_EXIT_AFTER=" + std::to_string(kLastFrame + 600)},
-                      kRunLimit);
+            game_.Start({"ZORVAK_AUTOSTART=" + map_, "ZORVAK_SEED=1", "ZORVAK_SAVE_AT=" + saves,
+                         "ZORVAK_EXIT_AFTER=" + std::to_string(kLastFrame + 600)})
+                .Wait(kRunLimit);
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 

@@ -84,6 +84,9 @@ TEST(FogShot, TheGroundAroundTheStartShowsAndNeverSeenGroundStaysBlack) {
         for (int32_t y = 1; y < world.MapHeight - 1; ++y) {
             const int32_t left = x * 32 + cameraX, top = y * 32 + cameraY;
             if (left < 0 || top < 0 || left + 32 > kWidth || top + 32 > kHeight) continue;
+            if (UnderInterface(left, top) || UnderInterface(left + 31, top + 31) ||
+                UnderInterface(left + 31, top) || UnderInterface(left, top + 31))
+                continue;
             CellPixels* into = nullptr;
             if (world.FogGrid(x, y) == 0 && AllSeenAround(world, x, y)) {
                 into = &seen;
@@ -100,7 +103,7 @@ TEST(FogShot, TheGroundAroundTheStartShowsAndNeverSeenGroundStaysBlack) {
         }
     }
     ASSERT_GT(seenCells, 20);
-    ASSERT_GT(darkCells, 100);
+    ASSERT_GT(darkCells, 80);
     ASSERT_GT(border.Pixels, 0);
     EXPECT_LT(seen.Black, seen.Pixels / 100) << "the ground is drawn where it is seen";
     EXPECT_EQ(dark.Black, dark.Pixels) << "nothing is drawn where nothing was seen";

@@ -49,6 +49,12 @@ std::optional<play::ParsedSaveGame> FrameSave(const InstalledGame& game, int32_t
     return play::ParseSaveGame(game.Read(name));
 }
 
+bool UnderInterface(int32_t x, int32_t y) {
+    constexpr int32_t kTopBar = 32, kMapView = 768, kCursorX = 512, kCursorY = 384, kCursorSide = 20;
+    return y < kTopBar || x >= kMapView ||
+           (x >= kCursorX && x < kCursorX + kCursorSide && y >= kCursorY && y < kCursorY + kCursorSide);
+}
+
 mapfile::MapFile ReadMapFile(const InstalledGame& game, std::string_view map) {
     std::optional<mapfile::ReadResult> read =
         mapfile::ParseMap(game.Read("KARTEN/" + std::string(map) + ".karte"));

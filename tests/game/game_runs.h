@@ -40,6 +40,11 @@ struct FirstFrame {
 };
 FirstFrame ShootFirstFrame(const InstalledGame& game, std::string_view map);
 
+// Whether a pixel of a 1024 x 768 screenshot lies under the interface that the game draws over its map view
+// on the first frames: the top bar, the sidebar and the mouse cursor in the middle of the screen, where the
+// map loader puts it.
+bool UnderInterface(int32_t x, int32_t y);
+
 // The map file of the image copy, as the editor's reader reads it.
 mapfile::MapFile ReadMapFile(const InstalledGame& game, std::string_view map);
 // Writes a map into the image copy's map folder of its kind ("Sofortkampf/NAME").

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "runtime/core/image.h"
 #include "runtime/core/numbers.h"
 #include "tests/game/game_runs.h"
+#include "tests/game/screen_model.h"
 
 namespace game_e2e {
 namespace {
@@ -20,85 +19,6 @@ namespace {
 constexpr const char* kMap = "Sofortkampf/Schatten";
 constexpr int32_t kWidth = 1024, kHeight = 768;
 constexpr int32_t kShadowAlpha = 142;  // at noon
-constexpr int32_t kTolerance = 6;      // per channel, for the blending's rounding
-
-rt::Image Picture(const InstalledGame& game, const std::string& file) {
-    const std::string bytes = game.Read("BMP/" + file);
-    std::optional<rt::Image> image =
-        rt::DecodeBmp({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
-    EXPECT_TRUE(image) << file;
-    return image ? std::move(*image) : rt::Image();
-}
-
-struct Area {
-    int32_t x0, y0, x1, y1;  // x1, y1 beyond
-};
-
-// A picture drawn side x side at (x, y) with alpha, its black texels transparent.
-struct Sprite {
-    const rt::Image* picture;
-    int32_t x, y, side, alpha;
-    bool Covers(int32_t px, int32_t py) const { return px >= x && px < x + side && py >= y && py < y + side; }
-};
-
-bool Near(uint32_t a, uint32_t b) {
-    return std::abs(rt::RedOf(a) - rt::RedOf(b)) <= kTolerance &&
-           std::abs(rt::GreenOf(a) - rt::GreenOf(b)) <= kTolerance &&
-           std::abs(rt::BlueOf(a) - rt::BlueOf(b)) <= kTolerance;
-}
-
-// The texels that nearest sampling may take for pixel i of side pixels drawn from n texels: where the
-// pixel's centre falls on the edge between two texels, the rounding of the graphics card takes either.
-int32_t Texels(int32_t i, int32_t side, int32_t n, int32_t (&out)[2]) {
-    const int64_t scaled = int64_t{2 * i + 1} * n, twice = int64_t{2} * side;
-    out[0] = static_cast<int32_t>(scaled / twice);
-    if (scaled % twice != 0 || out[0] == 0) return 1;
-    out[1] = out[0] - 1;
-    return 2;
-}
-
-uint32_t Blend(uint32_t texel, uint32_t below, int32_t alpha) {
-    const double a = alpha / 255.0;
-    const auto mix = [a](uint8_t s, uint8_t d) {
-        return static_cast<uint8_t>(std::lround(s * a + d * (1 - a)));
-    };
-    return rt::Argb(mix(rt::RedOf(texel), rt::RedOf(below)), mix(rt::GreenOf(texel), rt::GreenOf(below)),
-                    mix(rt::BlueOf(texel), rt::BlueOf(below)));
-}
-
-// Whether drawing the sprites in order over the colour below can give the shot's pixel at (x, y).
-bool CanGive(uint32_t shot, const std::vector<const Sprite*>& sprites, size_t k, int32_t x, int32_t y,
-             uint32_t below) {
-    if (k == sprites.size()) return Near(below, shot);
-    const Sprite& s = *sprites[k];
-    int32_t us[2], vs[2];
-    const int32_t nu = Texels(x - s.x, s.side, s.picture->width, us);
-    const int32_t nv = Texels(y - s.y, s.side, s.picture->height, vs);
-    for (int32_t a = 0; a < nu; ++a) {
-        for (int32_t b = 0; b < nv; ++b) {
-            const uint32_t texel = s.picture->At(us[a], vs[b]);
-            const uint32_t colour = (texel & 0xFFFFFFu) == 0 ? below : Blend(texel, below, s.alpha);
-            if (CanGive(shot, sprites, k + 1, x, y, colour)) return true;
-        }
-    }
-    return false;
-}
-
-// The pixels of the area that the tile and the sprites over it cannot give.
-int32_t Misses(const rt::Image& shot, const Sprite* tile, const std::vector<Sprite>& over, Area area) {
-    int32_t misses = 0;
-    std::vector<const Sprite*> sprites;
-    for (int32_t y = area.y0; y < area.y1; ++y) {
-        for (int32_t x = area.x0; x < area.x1; ++x) {
-            sprites.clear();
-            if (tile) sprites.push_back(tile);
-            for (const Sprite& s : over)
-                if (s.Covers(x, y)) sprites.push_back(&s);
-            misses += !CanGive(shot.At(x, y), sprites, 0, x, y, rt::Argb(0, 0, 0));
-        }
-    }
-    return misses;
-}
 
 // Each cell shows the Sand variant that leaves the fewest misses; the total of those, and the misses of the
 // rows and columns that no cell covers.
@@ -106,8 +26,8 @@ int32_t MissesOfTheView(const rt::Image& shot, const std::vector<rt::Image>& san
                         const std::vector<Sprite>& over, int32_t cameraX, int32_t cameraY) {
     int32_t misses = 0;
     const int32_t left = 32 + cameraX, top = 32 + cameraY;
-    misses += Misses(shot, nullptr, over, {0, 0, left, kHeight});
-    misses += Misses(shot, nullptr, over, {left, 0, kWidth, top});
+    misses += Misses(shot, nullptr, over, {0, 0, left, kHeight}, UnderInterface);
+    misses += Misses(shot, nullptr, over, {left, 0, kWidth, top}, UnderInterface);
     for (int32_t tx = 1; tx <= 39; ++tx) {
         for (int32_t ty = 1; ty <= 39; ++ty) {
             const int32_t x = tx * 32 + cameraX, y = ty * 32 + cameraY;
@@ -115,8 +35,8 @@ int32_t MissesOfTheView(const rt::Image& shot, const std::vector<rt::Image>& san
             if (core.x0 >= core.x1 || core.y0 >= core.y1) continue;
             int32_t best = 1 << 30;
             for (const rt::Image& variant : sand) {
-                const Sprite tile{&variant, x, y, 33, 255};
-                best = std::min(best, Misses(shot, &tile, over, core));
+                const Sprite tile = Square(&variant, x, y, 33, 255);
+                best = std::min(best, Misses(shot, &tile, over, core, UnderInterface));
             }
             misses += best;
         }
@@ -164,25 +84,25 @@ TEST(GroundShot, TilesShadowsAndDecorationsWhereTheCameraPutsThem) {
     std::vector<Sprite> over;
     world.Buildings.ForEachConst([&](const play::BuildingRecord& b) {
         ASSERT_EQ(b.Type, 1200);
-        over.push_back({&factoryShadow, rt::Round(b.TileX) * 32 + cameraX - 16,
-                        rt::Round(b.TileY) * 32 + cameraY - 16, 96, kShadowAlpha});
+        over.push_back(Square(&factoryShadow, rt::Round(b.TileX) * 32 + cameraX - 16,
+                              rt::Round(b.TileY) * 32 + cameraY - 16, 96, kShadowAlpha));
     });
     int32_t palms = 0;
     world.Decorations.ForEachConst([&](const play::DecorationRecord& d) {
         if (d.Sprite != 4901) return;
         ++palms;
         over.push_back(
-            {&palmShadow, d.TileX * 32 + cameraX - 32, d.TileY * 32 + cameraY - 32, 64, kShadowAlpha});
+            Square(&palmShadow, d.TileX * 32 + cameraX - 32, d.TileY * 32 + cameraY - 32, 64, kShadowAlpha));
     });
     world.Decorations.ForEachConst([&](const play::DecorationRecord& d) {
         ASSERT_TRUE(decorations.count(d.Sprite)) << d.Sprite;
-        over.push_back({&decorations.at(d.Sprite), d.TileX * 32 + cameraX - 16, d.TileY * 32 + cameraY - 16,
-                        d.Sprite == 4921 ? 33 : 32, 255});
+        over.push_back(Square(&decorations.at(d.Sprite), d.TileX * 32 + cameraX - 16,
+                              d.TileY * 32 + cameraY - 16, d.Sprite == 4921 ? 33 : 32, 255));
     });
     // Then the buildings at half size from their top-left cell's corner.
     world.Buildings.ForEachConst([&](const play::BuildingRecord& b) {
         over.push_back(
-            {&factory, rt::Round(b.TileX * 32) + cameraX, rt::Round(b.TileY * 32) + cameraY, 64, 255});
+            Square(&factory, rt::Round(b.TileX * 32) + cameraX, rt::Round(b.TileY * 32) + cameraY, 64, 255));
     });
     ASSERT_GT(palms, 0);
 
@@ -194,9 +114,8 @@ TEST(GroundShot, TilesShadowsAndDecorationsWhereTheCameraPutsThem) {
     std::vector<Sprite> shifted = over;
     for (Sprite& s : shifted) s.x += 1;
     EXPECT_GT(MissesOfTheView(shot, sand, shifted, cameraX + 1, cameraY), 100 * palms);
-    // Left of cell 1 and above it nothing is drawn.
-    EXPECT_EQ(Misses(shot, nullptr, {}, {0, 0, 64, kHeight}), 0);
-    EXPECT_EQ(Misses(shot, nullptr, {}, {0, 0, kWidth, 32}), 0);
+    // Left of cell 1 nothing is drawn; the row above it lies under the top bar.
+    EXPECT_EQ(Misses(shot, nullptr, {}, {0, 0, 64, kHeight}, UnderInterface), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A screenshot of a running game with one unit against the same game without it: the unit's picture stands
-// at half size where its position and the camera put it, and nothing else of the view changes.
+// at half size where its position and the camera put it, and nothing else of the map view changes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +45,7 @@ TEST(UnitShot, TheUnitIsDrawnAtHalfSizeCentredOnItsPositionAndNothingElseChanges
     int32_t inside = 0, outside = 0;
     for (int32_t y = 0; y < with.Shot.height; ++y)
         for (int32_t x = 0; x < with.Shot.width; ++x) {
-            if (with.Shot.At(x, y) == without.Shot.At(x, y)) continue;
+            if (with.Shot.At(x, y) == without.Shot.At(x, y) || UnderInterface(x, y)) continue;
             const bool in = x >= left && x < left + tank.Width / 2 && y >= top && y < top + tank.Height / 2;
             (in ? inside : outside) += 1;
         }

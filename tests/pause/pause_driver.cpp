@@ -1,9 +1,6 @@
 // The game program with its menu opened on a running game: start-up, the skirmish map SpielKarte started
-// as "Starten" starts it, then the menu frames as the after-game rule leads into them. For the tests it
-// traces what the frames show:
-//   menu    STATE  FLIP  TEXTS    a frame whose state or items differ from the frame before; TEXTS are the
-//                                 items' texts joined by '|', a check item's with " [on]" or " [off]"
-//   played  FLIPS  FLIP           a frame inside which the game ran, with the flips the game showed
+// as "Starten" starts it, then the menu frames as the after-game rule leads into them, traced for the tests
+// (tests/startup/menu_trace.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,38 +13,7 @@
 #include "game/shell/startup/startup.h"
 #include "game/state/game.h"
 #include "runtime/core/harness.h"
-
-namespace {
-
-std::string ItemTexts(const shell::MenuItemList& items) {
-    std::string texts;
-    for (const shell::MenuItemRecord& item : items.Items()) {
-        if (!texts.empty()) texts += '|';
-        texts += item.Text;
-        if (item.Kind == shell::MenuItemKind::CheckItem)
-            texts += item.Param == shell::kCheckOn ? " [on]" : " [off]";
-    }
-    return texts;
-}
-
-struct ShownScreen {
-    int32_t State = shell::kNoTarget;
-    std::string Texts;
-};
-
-void TraceFrame(const game::Game& game, ShownScreen& shown, int32_t flipsBefore) {
-    const int32_t flips = rt::harness::FlipsDone();
-    const std::string flip = std::to_string(flips);
-    if (flips - flipsBefore > 1)
-        rt::harness::Trace({"played", std::to_string(flips - flipsBefore - 1), flip});
-    const int32_t state = game.FrontEnd.MenuState;
-    std::string texts = ItemTexts(game.Menu.MenuItems);
-    if (state == shown.State && texts == shown.Texts) return;
-    rt::harness::Trace({"menu", std::to_string(state), flip, texts});
-    shown = {state, std::move(texts)};
-}
-
-}  // namespace
+#include "tests/startup/menu_trace.h"
 
 int main() {
     auto game = std::make_unique<game::Game>();
@@ -59,10 +25,10 @@ int main() {
         game::EndProgram(*game, game::kExitFailed);
     shell::ApplyAfterGameRule(*game);
     shell::PrepareFrontEnd(*game);
-    ShownScreen shown;
+    startup_e2e::ShownScreen shown;
     for (;;) {
         const int32_t flips = rt::harness::FlipsDone();
         shell::RunMenuFrame(*game);
-        TraceFrame(*game, shown, flips);
+        startup_e2e::TraceMenuFrame(*game, shown, flips);
     }
 }

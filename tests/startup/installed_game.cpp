@@ -21,6 +21,8 @@ namespace startup_e2e {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr auto kRunTimeLimit = std::chrono::seconds(120);
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -77,8 +79,8 @@ void InstalledGame::Remove(std::string_view datenName) const {
     EXPECT_TRUE(fs::remove(Daten(datenName))) << datenName;
 }
 
-GameRun InstalledGame::Run(const std::vector<std::string>& environment, std::chrono::seconds limit) const {
-    return RunHeadless(Daten("ZORVAK"), folder_, environment, limit);
+GameRun InstalledGame::Run(const std::vector<std::string>& environment) const {
+    return RunProgram("ZORVAK", environment);
 }
 
 GameRun InstalledGame::RunProgram(std::string_view name, const std::vector<std::string>& environment) const {
@@ -86,13 +88,23 @@ GameRun InstalledGame::RunProgram(std::string_view name, const std::vector<std::
 }
 
 GameRun RunHeadless(const std::string& program, const std::string& scratch,
-                    const std::vector<std::string>& environment, std::chrono::seconds limit) {
+                    const std::vector<std::string>& environment) {
+    return StartHeadless(program, scratch, environment).Wait(kRunTimeLimit);
+}
+
+RunningProgram InstalledGame::Start(const std::vector<std::string>& environment, bool fast) const {
+    return StartHeadless(Daten("ZORVAK"), folder_, environment, fast);
+}
+
+RunningProgram StartHeadless(const std::string& program, const std::string& scratch,
+                             const std::vector<std::string>& environment, bool fast) {
     const std::string name = fs::path(program).filename().string();
     const std::string tracePath = scratch + "trace.txt";
     const std::string outputPath = scratch + "output.txt";
     fs::remove(tracePath);
     std::vector<std::string> env = InheritedEnvironment();
-    env.insert(env.end(), {"ZORVAK_HEADLESS=1", "ZORVAK_FAST=1", "ZORVAK_TRACE=" + tracePath});
+    env.insert(env.end(), {"ZORVAK_HEADLESS=1", "ZORVAK_TRACE=" + tracePath});
+    if (fast) env.push_back("ZORVAK_FAST=1");
     env.insert(env.end(), environment.begin(), environment.end());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
@@ -100,7 +112,6 @@ GameRun RunHeadless(const std::string& program, const std::string& scratch,
     std::string file = program;
     char* argv[] = {file.data(), nullptr};
 
-    GameRun run;
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -109,21 +120,64 @@ GameRun RunHeadless(const std::string& program, const std::string& scratch,
         ::execve(file.c_str(), argv, envp.data());
         ::_exit(127);
     }
+    return RunningProgram(pid, name, tracePath, outputPath);
+}
+
+RunningProgram::RunningProgram(pid_t pid, std::string name, std::string tracePath, std::string outputPath)
+    : pid_(pid),
+      name_(std::move(name)),
+      tracePath_(std::move(tracePath)),
+      outputPath_(std::move(outputPath)) {}
+
+RunningProgram::RunningProgram(RunningProgram&& other) noexcept
+    : pid_(other.pid_),
+      name_(std::move(other.name_)),
+      tracePath_(std::move(other.tracePath_)),
+      outputPath_(std::move(other.outputPath_)),
+      status_(other.status_),
+      ended_(other.ended_) {
+    other.ended_ = true;
+}
+
+RunningProgram::~RunningProgram() {
+    if (!ended_) Kill();
+}
+
+std::vector<std::string> RunningProgram::Trace() const {
+    std::vector<std::string> lines;
+    std::ifstream trace(tracePath_);
+    for (std::string line; std::getline(trace, line);) lines.push_back(line);
+    return lines;
+}
+
+bool RunningProgram::Running() {
+    if (ended_) return false;
+    if (::waitpid(pid_, &status_, WNOHANG) == 0) return true;
+    ended_ = true;
+    return false;
+}
+
+void RunningProgram::Kill() {
+    if (!Running()) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, &status_, 0);
+    ended_ = true;
+}
+
+GameRun RunningProgram::Wait(std::chrono::milliseconds limit) {
+    GameRun run;
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
+    while (Running()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            ADD_FAILURE() << name << " did not end in time";
+            Kill();
+            ADD_FAILURE() << name_ << " did not end in time";
             return run;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.output = ReadFile(outputPath);
-    std::ifstream trace(tracePath);
-    for (std::string line; std::getline(trace, line);) run.trace.push_back(line);
+    run.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+    run.output = ReadFile(outputPath_);
+    run.trace = Trace();
     return run;
 }
 

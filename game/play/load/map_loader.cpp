@@ -9,6 +9,7 @@
 #include "game/play/load/map_first_pass.h"
 #include "game/play/load/map_objects.h"
 #include "game/play/load/map_options.h"
+#include "game/play/load/network_start.h"
 #include "game/play/load/terrain_layer.h"
 #include "game/play/rules/ground/passability.h"
 #include "game/play/rules/ground/wall_pieces.h"
@@ -96,9 +97,7 @@ bool LoadMap(game::Session& game, const MapKind& kind, std::string_view name, in
     CentreView(game);
     UpdateWallPieces(world);
     RebuildPassabilityGrid(world);
-    // A networked host hands this world to its clients here, or loads the chosen save game over it and
-    // then takes NextObjectIdAfterLoad (object_ids.h) as its counter.
-    world.NextObjectId = world.LocalPlayer + 10000;
+    if (!StartNetworkedGame(game)) world.NextObjectId = world.LocalPlayer + 10000;
     game.Screen->SetFiltering(false);
     game.Loop.GameFrame = 0;
     return true;

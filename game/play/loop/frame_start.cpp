@@ -4,7 +4,7 @@
 
 #include "game/input/key_hit.h"
 #include "game/input/keys.h"
-#include "game/play/loop/pending_calls.h"
+#include "game/play/net/network_step.h"
 #include "game/play/rules/units/pathfinding.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/numbers.h"

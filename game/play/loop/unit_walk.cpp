@@ -1,6 +1,6 @@
 #include "game/play/loop/unit_walk.h"
 
-#include "game/play/loop/pending_calls.h"
+#include "game/play/net/network_step.h"
 #include "game/play/rules/ground/storm_wear.h"
 #include "game/play/view/unit_drawing.h"
 #include "game/play/view/unit_effects.h"

@@ -19,6 +19,8 @@ class SaveWriter {
     void I32Clamped(int32_t v, int32_t lo, int32_t hi);
     void F32(float v);
     void CellPosition(float cells);
+    void Selection(int32_t v) { I32(v); }
+    void Selection(float v) { F32(v); }
     // A line that holds CR, LF or a zero byte could not be read back as it was: it fails the writer.
     void Line(std::string_view text);
     // A line in which zero bytes stand for line breaks; CR and LF fail the writer.
@@ -44,6 +46,8 @@ class SaveReader {
     void I32Clamped(int32_t& v, int32_t lo, int32_t hi);
     void F32(float& v);
     void CellPosition(float& cells);
+    void Selection(int32_t& v) { I32(v); }
+    void Selection(float& v) { F32(v); }
     // A line ends at CR, LF, a zero byte or the end of the file; after a CR the next byte goes too.
     void Line(std::string& text);
     // The same, but a zero byte stays in the line.

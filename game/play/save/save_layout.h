@@ -1,5 +1,6 @@
 // The sections of a ".sav" file in file order. One field list serves both directions: it is called with a
-// SaveWriter and a const record or World, or with a SaveReader and a fresh one to fill.
+// SaveWriter and a const record or World, or with a SaveReader and a fresh one to fill. The record lists
+// also lay out the records of the network's state message, which carries no Selection.
 #pragma once
 
 #include <algorithm>
@@ -31,7 +32,7 @@ inline constexpr auto BuildingFields = [](auto& a, auto& b) {
     a.F32(b.ProgressTotal);
     a.CellPosition(b.TileX);
     a.CellPosition(b.TileY);
-    a.I32(b.Selection);
+    a.Selection(b.Selection);
     a.I32(b.CurrentItem);
     a.Line(b.Queue);
     a.F32(b.ItemTimeLeft);
@@ -65,7 +66,7 @@ inline constexpr auto UnitFields = [](auto& a, auto& u) {
     a.F32(u.TargetId);
     a.F32(u.DestX);
     a.F32(u.DestY);
-    a.F32(u.Selection);
+    a.Selection(u.Selection);
     a.I32(u.Weapon);
     a.F32(u.Range);
     a.F32(u.ShotSpeed);

@@ -18,22 +18,6 @@ bool IsGroundEffect(int32_t sprite) {
            (sprite >= kFirstTrackPrint && sprite <= kLastTrackPrint);
 }
 
-void DrawGroundEffect(game::Session& game, const EffectRecord& e) {
-    const game::Display& display = game.Display;
-    const game::Camera& camera = game.Camera;
-    const float tileScale = game.MapDrawing.EffectTileScale;
-    if (!IsNearScreen(game, EffectToScreen(e.X, e.Size, camera.CameraX, display.ScreenScale, display.Zoom),
-                      EffectToScreen(e.Y, e.Size, camera.CameraY, display.ScreenScale, display.Zoom)) ||
-        !IsVisible3x3(*game.World, game.Settings, rt::Round(e.X * tileScale), rt::Round(e.Y * tileScale)))
-        return;
-    rt::Screen& screen = *game.Screen;
-    const int32_t side = rt::Round(e.Size * 2 * display.ZoomScale);
-    screen.SetSprite3DSize(e.Sprite, side, side);
-    screen.SetSprite3DRotation(e.Sprite, rt::Round(e.Direction));
-    screen.DrawSprite3D(e.Sprite, rt::Round(game.MapDrawing.DrawX), rt::Round(game.MapDrawing.DrawY),
-                        rt::Round(e.Alpha));
-}
-
 }  // namespace
 
 void DrawGround(game::Session& game) {
@@ -67,7 +51,7 @@ void FadeAndDrawGroundEffects(game::Session& game) {
         EffectRecord& e = world.Effects.Current();
         if (!IsGroundEffect(e.Sprite)) continue;
         e.Alpha -= fade;
-        DrawGroundEffect(game, e);
+        DrawEffectSprite(game, e, rt::Round(e.Direction));
         if (e.Alpha < 1) world.Effects.DeleteCurrent();
     }
 }

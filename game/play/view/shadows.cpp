@@ -41,11 +41,15 @@ bool ShadowsShown(const game::Settings& settings, int32_t hour) {
     return settings.TagNacht == 1 && hour >= game::kFirstShadowHour && hour <= game::kLastShadowHour;
 }
 
-float SunLevel(int32_t dayClock, int32_t tagNacht) {
-    if (tagNacht != 1) return -45;
+float SunCurve(int32_t dayClock) {
     const double d = dayClock / 240.0;
     const float s = rt::SinDeg(d);
-    return rt::CosDeg(d) * (1 + 0.6f * s * s) * 70;
+    return rt::CosDeg(d) * (1 + 0.6f * s * s);
+}
+
+float SunLevel(int32_t dayClock, int32_t tagNacht) {
+    if (tagNacht != 1) return -45;
+    return SunCurve(dayClock) * 70;
 }
 
 int32_t ShadowAlpha(float sunLevel) {

@@ -7,11 +7,6 @@
 #include "runtime/core/numbers.h"
 
 namespace play {
-namespace {
-
-constexpr int32_t kObjectIdStep = 10;
-
-}  // namespace
 
 int32_t NextObjectIdAfterLoad(const World& world, int32_t player) {
     int64_t highest = 0;

@@ -8,7 +8,7 @@ namespace {
 
 using Field = int32_t PlayerRecord::*;
 
-constexpr std::array<std::pair<int32_t, Field>, kResearchItems.size()> kFields{{
+constexpr std::array<std::pair<int32_t, Field>, 14> kFields{{
     {712, &PlayerRecord::Research712},
     {713, &PlayerRecord::Research713},
     {714, &PlayerRecord::Research714},
@@ -25,22 +25,16 @@ constexpr std::array<std::pair<int32_t, Field>, kResearchItems.size()> kFields{{
     {734, &PlayerRecord::Research734},
 }};
 
-// Of a record or of a const record.
-template <class Player>
-auto FieldOf(Player& player, int32_t item) -> decltype(&(player.*kFields[0].second)) {
+}  // namespace
+
+const int32_t* ResearchField(const PlayerRecord& player, int32_t item) {
     for (const auto& [number, field] : kFields)
         if (number == item) return &(player.*field);
     return nullptr;
 }
 
-}  // namespace
-
 int32_t* ResearchField(PlayerRecord& player, int32_t item) {
-    return FieldOf(player, item);
-}
-
-const int32_t* ResearchField(const PlayerRecord& player, int32_t item) {
-    return FieldOf(player, item);
+    return const_cast<int32_t*>(ResearchField(static_cast<const PlayerRecord&>(player), item));
 }
 
 }  // namespace play

@@ -9,12 +9,13 @@
 #include "game/play/world/add_records.h"
 #include "game/shell/front_end/front_end_frame.h"
 #include "game/shell/front_end/menu_dispatch.h"
+#include "game/shell/lobby/lobby_states.h"
+#include "game/shell/lobby/paused_messages.h"
 #include "game/shell/menu/menu_click.h"
 #include "game/shell/pause/diagram_window.h"
 #include "game/shell/pause/pause_states.h"
 #include "game/shell/pause/statistics_table.h"
 #include "game/shell/scene/menu_background.h"
-#include "game/shell/screens/menu_network.h"
 #include "game/shell/widgets/menu_cursor.h"
 #include "game/shell/widgets/menu_item_pass.h"
 
@@ -22,7 +23,6 @@ namespace shell {
 namespace {
 
 constexpr int32_t kMenuTextMax = 16;
-constexpr int32_t kJoinScreen = 62;
 // Every use of the phase is a sine of a whole multiple of it, so a full turn changes nothing; the wrap
 // keeps it from overflowing in a menu left open for months.
 constexpr int32_t kWaveTurn = 360;

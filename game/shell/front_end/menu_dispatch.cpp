@@ -1,5 +1,8 @@
 #include "game/shell/front_end/menu_dispatch.h"
 
+#include "game/shell/lobby/client_lobby.h"
+#include "game/shell/lobby/host_lobby.h"
+#include "game/shell/lobby/multiplayer_menu.h"
 #include "game/shell/pause/delete_save.h"
 #include "game/shell/pause/load_action.h"
 #include "game/shell/pause/pause_menu.h"
@@ -43,9 +46,9 @@ constexpr MenuHandlerEntry kDispatchOrder[] = {
     {112, ScrollMapList},
     {113, StartSkirmishGame},
     // The host's start
-    {1130, nullptr},
-    {1131, nullptr},
-    {11311, nullptr},
+    {1130, ServerStartScreen},
+    {1131, HostLobbyScreen},
+    {11311, HostStartsGame},
     // The mission list
     {12, MapListScreen},
     {125, ChooseMap},
@@ -58,14 +61,14 @@ constexpr MenuHandlerEntry kDispatchOrder[] = {
     {131, DeleteQuestion},
     {1311, DeleteSave},
     // Multiplayer
-    {6, nullptr},
-    {61, nullptr},
-    {62, nullptr},
-    {621, nullptr},
-    {622, nullptr},
-    {6220, nullptr},
-    {6221, nullptr},
-    {62211, nullptr},
+    {6, MultiplayerMenuScreen},
+    {61, HostChoice},
+    {62, JoinScreen},
+    {621, EditHostAddress},
+    {622, ConnectToHost},
+    {6220, ConnectingScreen},
+    {6221, ClientLobbyScreen},
+    {62211, ClientWaitsForStart},
     // Options
     {2, OptionsScreen},
     {21, PlayOptionsScreen},

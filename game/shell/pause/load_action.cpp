@@ -5,8 +5,8 @@
 #include "game/play/load/game_save.h"
 #include "game/play/loop/game_loop.h"
 #include "game/play/save/save_game.h"
+#include "game/shell/lobby/host_lobby.h"
 #include "game/shell/menu/after_game.h"
-#include "game/shell/pause/pause_network.h"
 #include "game/shell/pause/pause_states.h"
 #include "runtime/core/files.h"
 

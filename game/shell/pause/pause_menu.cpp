@@ -1,9 +1,9 @@
 #include "game/shell/pause/pause_menu.h"
 
 #include "game/play/loop/game_loop.h"
+#include "game/shell/lobby/paused_messages.h"
 #include "game/shell/menu/after_game.h"
 #include "game/shell/menu/menu_screen_parts.h"
-#include "game/shell/pause/pause_network.h"
 #include "game/shell/pause/pause_states.h"
 
 namespace shell {

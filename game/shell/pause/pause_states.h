@@ -36,7 +36,4 @@ inline constexpr int32_t kDiagramScreen = 562;
 inline constexpr int32_t kOpenDiagrams = 563;
 inline constexpr int32_t kFirstGraphSwitch = 5621;  // to 5627
 
-// The host's start of a networked game, which a save can lead into.
-inline constexpr int32_t kHostStart = 1130;
-
 }  // namespace shell

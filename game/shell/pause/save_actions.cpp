@@ -3,9 +3,8 @@
 #include <string>
 
 #include "game/play/load/game_save.h"
-#include "game/play/world/add_records.h"
+#include "game/shell/lobby/paused_messages.h"
 #include "game/shell/menu/menu_screen_parts.h"
-#include "game/shell/pause/pause_network.h"
 #include "game/shell/pause/pause_states.h"
 #include "game/shell/pause/save_list.h"
 #include "game/shell/pause/save_name_question.h"
@@ -17,9 +16,7 @@ namespace {
 void TellSaved(game::Game& game) {
     const std::string& name = game.Settings.savename;
     SendSaved(game, name);
-    play::World& world = *game.World;
-    play::AddInfoMessage(world, "INFO: Spielstand wurde gespeichert.");
-    play::AddInfoMessage(world, "      \"" + name + "\"");
+    TellSavedInTicker(game, name);
 }
 
 }  // namespace

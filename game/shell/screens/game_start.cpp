@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "game/play/loop/map_start.h"
+#include "game/shell/lobby/host_lobby.h"
 #include "game/shell/menu/after_game.h"
-#include "game/shell/screens/menu_network.h"
 #include "game/shell/screens/single_player_menu.h"
 
 namespace shell {

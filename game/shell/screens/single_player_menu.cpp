@@ -1,7 +1,7 @@
 #include "game/shell/screens/single_player_menu.h"
 
+#include "game/shell/lobby/multiplayer_menu.h"
 #include "game/shell/menu/menu_screen_parts.h"
-#include "game/shell/screens/menu_network.h"
 
 namespace shell {
 namespace {

@@ -47,9 +47,16 @@ void LoadLoadingScreenPictures(game::Game& game) {
     screen.SetTransparentColour(kBlack);
 }
 
-// Not built yet: PlayerFps, the network layer, NetClients, message banks 1 and 2 and the three network
-// threads (their stop hooks go into game.Program.StopThreads). Until then the game runs without a network.
-void SetUpNetwork(game::Game&) {}
+// The network on ZORVAK_PORT: its banks, client list and frame rates, and the control, send and receive
+// workers, which EndProgram stops.
+void SetUpNetwork(game::Game& game) {
+    net::NetOptions options;
+    options.Port = rt::harness::Get().port;
+    game.Network = std::make_unique<net::Network>(options);
+    game.Network->Start();
+    for (std::function<void()>& stop : game.Network->StopHooks())
+        game.Program.StopThreads.push_back(std::move(stop));
+}
 
 void OpenFonts(game::Game& game) {
     rt::Screen& screen = *game.Screen;

@@ -145,6 +145,13 @@ TEST(InstallerArchive, EdgesOfTheFormat) {
     Copy(odd, *index, dir.Path());
     EXPECT_EQ(dir.Read("ZORVAK/x"), "");
     EXPECT_TRUE(std::filesystem::exists(dir / "ZORVAK/x"));
+
+    // The longest name a file system takes: 127 bytes of 'ÿ' are 254 once written.
+    const std::string longName(127, '\xFF');
+    std::string longest = Installer(kProgram, FolderEntry("ZORVAK") + FileEntry("ZORVAK\\" + longName, "y"));
+    index = ReadArchiveIndex(longest);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(Copy(longest, *index, dir.Path()).outcome, CopyOutcome::Done);
 }
 
 TEST(InstallerArchive, DamagedArchivesAreRefusedWhole) {
@@ -202,6 +209,8 @@ TEST(InstallerArchive, DamagedArchivesAreRefusedWhole) {
          withEntries(FolderEntry("ZORVAK") + FileEntry("ZORVAK\\a", "x") + FileEntry("ZORVAK\\a\\b", "y"))},
         {"name longer than a file name",
          withEntries(FolderEntry("ZORVAK") + FolderEntry("ZORVAK\\" + std::string(256, 'n')))},
+        {"name longer than a file name once written",
+         withEntries(FolderEntry("ZORVAK") + FolderEntry("ZORVAK\\" + std::string(128, '\xFF')))},
         {"folder of a file's name",
          withEntries(FolderEntry("ZORVAK") + FileEntry("ZORVAK\\a", "x") + FolderEntry("ZORVAK\\a"))},
         {"file of a folder's name",

@@ -218,6 +218,42 @@ TEST_P(SdlScreenTest, TheScreensAlphaStays255) {
     EXPECT_EQ(screen->ReadScreen().pixels, before.pixels);
 }
 
+// Small pictures share textures; each samples as a texture of its own, without its neighbours bleeding
+// in when it is filtered, and shows its edits.
+TEST_P(SdlScreenTest, SharedSpriteTexturesKeepEachPictureApart) {
+    MakePicture(40, 1, {kGreen});
+    MakePicture(41, 2, {kRed, kBlue});
+    MakePicture(42, 1, {kWhite});
+    screen->SetFiltering(true);
+    // Placed in the order they are first drawn: 41 lies right of 40, then comes 42.
+    screen->SetSprite3DSize(40, 1, 1);
+    screen->DrawSprite3D(40, 60, 60, 255);
+    screen->SetSprite3DSize(41, 32, 8);
+    screen->DrawSprite3D(41, 0, 0, 255);
+    screen->SetSprite3DSize(42, 1, 1);
+    screen->DrawSprite3D(42, 60, 60, 255);
+    EXPECT_EQ(At(0, 4), kRed) << "the edge is clamped, not mixed with the picture beside it";
+    EXPECT_EQ(At(31, 4), kBlue);
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(31, 7), kBlue);
+    EXPECT_TRUE(Near(At(16, 4), {128, 0, 128}, 10)) << "filtered in between";
+
+    screen->EditPicture(41)->At(0, 0) = ToArgb(kGreen);
+    screen->DrawSprite3D(41, 0, 10, 255);
+    EXPECT_EQ(At(0, 14), kGreen);
+    // A large picture keeps a texture of its own.
+    ASSERT_TRUE(screen->CreatePicture(43, 65, 1));
+    std::fill(screen->EditPicture(43)->pixels.begin(), screen->EditPicture(43)->pixels.end(), ToArgb(kBlue));
+    screen->CreateSprite3D(43);
+    screen->SetSprite3DSize(43, 20, 4);
+    screen->DrawSprite3D(43, 0, 30, 255);
+    EXPECT_EQ(At(0, 30), kBlue);
+    EXPECT_EQ(At(19, 33), kBlue);
+    screen->SetSprite3DSize(42, 2, 2);
+    screen->DrawSprite3D(42, 40, 40, 255);
+    EXPECT_EQ(At(41, 41), kWhite);
+}
+
 TEST_P(SdlScreenTest, RotationTurnsClockwiseAboutTheCentre) {
     // Left half red, right half blue; turned by 90 degrees the red half is on top.
     MakePicture(31, 4, {kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue});

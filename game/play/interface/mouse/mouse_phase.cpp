@@ -14,12 +14,12 @@
 namespace play {
 namespace {
 
-constexpr int32_t kNoClick = 0;
-constexpr int32_t kLeftPressed = 10;
-constexpr int32_t kLeftHeld = 11;
-constexpr int32_t kLeftClick = 12;
-constexpr int32_t kLeftDoubleClick = 14;
-constexpr int32_t kRightClick = 22;
+using game::kLeftClick;
+using game::kLeftDoubleClick;
+using game::kLeftHeld;
+using game::kLeftPressed;
+using game::kNoClick;
+using game::kRightClick;
 constexpr int32_t kMausDivisor = 10;  // the setting "Maus" is tenths of a pixel a mickey
 constexpr float kCellPixels = 32;
 constexpr float kHalfView = 384;          // design units from the view's edge to its middle

@@ -8,14 +8,12 @@
 #include <iterator>
 #include <memory>
 
-#include "game/play/loop/frame_body.h"
-#include "game/play/loop/loop_head.h"
 #include "game/play/view/radar_images.h"
 #include "game/play/world/add_records.h"
 #include "game/play/world/path_code.h"
 #include "game/play/world/terrain_kinds.h"
 #include "game/state/game.h"
-#include "game/testing/null_screen.h"
+#include "game/testing/quiet_game.h"
 #include "game/testing/test_objects.h"
 #include "runtime/core/tests/allocation_counter.h"
 #include "runtime/media/input.h"
@@ -30,12 +28,9 @@ TEST(GameFrame, TheCounterSeesAnAllocation) {
 }
 
 TEST(GameFrame, AllocatesNothing) {
-    shell::testing::NullScreen screen;
-    ASSERT_TRUE(screen.Open(1024, 768, 32, rt::ScreenKind::Window));
-    rt::Input input{rt::InputScript()};
-    auto game = std::make_unique<game::Game>();
-    game->Screen = &screen;
-    game->Input = &input;
+    shell::testing::QuietGame quiet;
+    shell::testing::NullScreen& screen = quiet.screen;
+    game::Game* game = quiet.game.get();
     game->Settings.GameSpeed = 1;
     game->Settings.F9_Funk_Test = 1;  // the path overlay too
     World& world = *game->World;
@@ -95,11 +90,7 @@ TEST(GameFrame, AllocatesNothing) {
                                   "  [money]99999999999999999999",
                                   "[/player]"};
     for (size_t i = 0; i < std::size(script); ++i) world.MissionLines[i] = script[i];
-    const auto frame = [&] {
-        game->Loop.GameFrame += 1;
-        RunLoopHead(*game);
-        ASSERT_TRUE(RunFrameBody(*game));
-    };
+    const auto frame = [&] { ASSERT_TRUE(quiet.Frame()); };
     // The two players' units fight (without damage, the table being empty): the shots in flight and their
     // trails take a few reload cycles to reach their steady number.
     for (int32_t i = 0; i < 300; ++i) frame();
@@ -109,6 +100,7 @@ TEST(GameFrame, AllocatesNothing) {
     world.InfoMessages.Current().Y = -20;
     AddInfoMessage(world, "Spice");
     frame();
+    const size_t lines = world.InfoMessages.Count();
     const int64_t before = rt::testing::AllocationsSoFar();
     for (int32_t i = 0; i < 300; ++i) frame();
     EXPECT_EQ(rt::testing::AllocationsSoFar() - before, 0);
@@ -116,7 +108,7 @@ TEST(GameFrame, AllocatesNothing) {
     world.Effects.ForEachConst([&](const EffectRecord& e) { fading += e.Sprite == 2452 ? 1 : 0; });
     EXPECT_LT(fading, 30u) << "some effects faded away in the frames counted";
     EXPECT_EQ(world.Players[1].ObjectCount, 10 + 30) << "the unit and building passes ran";
-    EXPECT_EQ(world.InfoMessages.Count(), 1u) << "one ticker line scrolled away";
+    EXPECT_EQ(world.InfoMessages.Count(), lines - 1) << "one ticker line scrolled away";
 }
 
 }  // namespace

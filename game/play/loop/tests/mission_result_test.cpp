@@ -178,27 +178,29 @@ TEST_F(MissionResult, ANewMapOrALoadedSaveStartsWithoutTheLastResult) {
 class MissionInTheLoop : public testing::LoopTestGame {};
 
 // The frame body counts every player's units and buildings before phase 14, so "[delete]" sees this
-// frame's objects, delayed and dying ones included, and no longer the ones removed.
+// frame's objects, delayed and dying ones included, and no longer the ones removed. The script is read on
+// one frame in eleven, at random: the frames are run until it has been read after the removal.
 TEST_F(MissionInTheLoop, DeleteSeesTheFramesObjects) {
     SetScript(world, {"[player]1", " [win]", "  [delete]2", " [lose]", "  [delete]1", "[/player]"});
     AddTestUnit(world, 2101, 10.5f, 10.5f, 1);
-    world.Units.Current().LifeState = -3;  // still waiting to appear
+    world.Units.Current().LifeState = -3;  // still waiting to appear, for all the frames below
     AddTestBuilding(world, 1200, 20, 20, 2);
     world.Buildings.Current().LifeState = 2;  // dying: 3 in the first frame, removed in the second
-    const auto frame = [&](int32_t f) {
+    int32_t f = 1;
+    for (; f <= 100 && world.GoalWin == 0; ++f) {
         game.Loop.GameFrame = f;
         RunLoopHead(game);
-        return RunFrameBody(game);
-    };
-    ASSERT_TRUE(frame(1));
-    EXPECT_EQ(world.GoalWin, 0);
-    EXPECT_EQ(world.GoalLose, 0);
-    EXPECT_EQ(world.Players[1].ObjectCount, 1);
-    EXPECT_EQ(world.Players[2].ObjectCount, 1);
-    ASSERT_TRUE(frame(2));
-    EXPECT_EQ(world.Players[2].ObjectCount, 0);
-    EXPECT_EQ(world.GoalWin, 1);
-    EXPECT_EQ(world.GoalLose, 0);
+        ASSERT_TRUE(RunFrameBody(game)) << f;
+        // The waiting unit counts: player 1 has not lost.
+        ASSERT_EQ(world.GoalLose, 0) << f;
+        ASSERT_EQ(world.Players[1].ObjectCount, 1) << f;
+        // The dying building counts until it is removed.
+        ASSERT_EQ(world.Players[2].ObjectCount, f == 1 ? 1 : 0) << f;
+        if (f == 1) {
+            ASSERT_EQ(world.GoalWin, 0);
+        }
+    }
+    EXPECT_EQ(world.GoalWin, 1) << "read after the removal by frame " << f;
 }
 
 // The loop turns the angle every frame, so the outer layer wobbles about the centre while it is shown.

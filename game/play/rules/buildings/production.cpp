@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "game/play/rules/buildings/production_queue.h"
 #include "game/play/rules/buildings/table_units.h"
 #include "game/play/world/item_ids.h"
 #include "game/play/world/players.h"
+#include "game/play/world/production_queue.h"
 #include "game/play/world/research_fields.h"
 #include "runtime/core/record_list.h"
 

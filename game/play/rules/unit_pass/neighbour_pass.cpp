@@ -102,16 +102,31 @@ Nearest NearestEnemy(std::span<UnitRecord* const> units, const UnitRecord& s, fl
     return best;
 }
 
+int32_t OwnerSlot(int32_t owner) {
+    return owner >= 0 && owner < kPlayerRecords ? owner : kPlayerRecords;
+}
+
+// Whether the pass holds a unit of an owner other than a and b, which only the scan with the small bonus
+// can take (units that left the pass still count: that only widens the search).
+bool HasUnitsBeside(const NeighbourSearch& search, int32_t a, int32_t b) {
+    int32_t others = search.UnitCount - search.UnitsOfOwner[static_cast<size_t>(OwnerSlot(a))];
+    if (OwnerSlot(b) != OwnerSlot(a)) others -= search.UnitsOfOwner[static_cast<size_t>(OwnerSlot(b))];
+    return others > 0;
+}
+
 }  // namespace
 
 void StartNeighbourSearch(World& world, NeighbourSearch& search) {
     search.Cells.Build(world);
     search.LargestRadius = 0;
     search.HasIdZero = false;
+    search.UnitsOfOwner.fill(0);
+    search.UnitCount = search.Cells.Count();
     for (int32_t k = 0; k < search.Cells.Count(); ++k) {
         const UnitRecord& u = *search.Cells.Unit(k);
         search.LargestRadius = std::max(search.LargestRadius, UnitRadius(u));
         search.HasIdZero = search.HasIdZero || rt::Round(u.Id) == 0;
+        search.UnitsOfOwner[static_cast<size_t>(OwnerSlot(u.Owner))] += 1;
     }
 }
 
@@ -134,13 +149,18 @@ void RunNeighbourPass(World& world, std::span<UnitRecord* const> units, int32_t 
     const float sy = static_cast<float>(rt::Round(s.Y * 32.0f));
     const int32_t enemy = ChosenEnemy(world, s.Owner);
     const bool canOffer = CanOffer(world, s, scan);
-    // How far from s a unit can be pushed, marked as a threat, or offered as a unit not of the enemy.
+    // Construction vehicles and harvesters take no hostile unit; a construction vehicle takes its owner's
+    // towers to repair.
+    const bool takesHostile = s.Type != kConstructionVehicleType && s.Type != kHarvesterType;
+    const bool enemyOffers = canOffer && enemy > 0 && enemy != s.Owner && takesHostile;
+    // How far from s a unit can be pushed, marked as a threat, or offered with the small bonus: a tower to
+    // repair, or a hostile unit not of the enemy (the enemy's nearest unit is found ring by ring below).
     int64_t reach = int64_t{UnitRadius(s)} + std::max(search.LargestRadius, 0);
     if (IsWorkVehicleType(s.Type)) reach = std::max<int64_t>(reach, kThreatRadius);
-    if (canOffer) reach = std::max<int64_t>(reach, int64_t{rt::Round(s.Range)} * 64 + 1 - 32);
-    // Construction vehicles and harvesters take no hostile unit.
-    const bool enemyOffers = canOffer && enemy > 0 && enemy != s.Owner &&
-                             s.Type != kConstructionVehicleType && s.Type != kHarvesterType;
+    const bool smallBonusOffers =
+        canOffer && (s.Type == kConstructionVehicleType ||
+                     (takesHostile && HasUnitsBeside(search, s.Owner, enemy > 0 ? enemy : s.Owner)));
+    if (smallBonusOffers) reach = std::max<int64_t>(reach, int64_t{rt::Round(s.Range)} * 64 + 1 - 32);
     const bool onMap = sx >= 0 && sy >= 0 && sx < static_cast<float>(search.Cells.Width() * kCellPixels) &&
                        sy < static_cast<float>(search.Cells.Height() * kCellPixels);
     if (search.HasIdZero || reach > kLargestBox || !onMap || (canOffer && enemy > 0 && enemy == s.Owner)) {

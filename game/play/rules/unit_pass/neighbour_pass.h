@@ -1,6 +1,7 @@
 // The neighbour pass of the unit pass: the current unit meets every other living unit, in list order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,8 +26,11 @@ void RunNeighbourPassDirect(World& world, std::span<UnitRecord* const> units, Un
 // that rounds to 0) it walks as the direct pass does.
 struct NeighbourSearch {
     UnitCells Cells;
-    int32_t LargestRadius = 0;        // of the pass's units, for the reach of a push
-    bool HasIdZero = false;           // such a candidate would end every later offer of a target scan
+    int32_t LargestRadius = 0;  // of the pass's units, for the reach of a push
+    bool HasIdZero = false;     // such a candidate would end every later offer of a target scan
+    // The pass's units by owner; owners beyond the player records share the last entry.
+    std::array<int32_t, kPlayerRecords + 1> UnitsOfOwner{};
+    int32_t UnitCount = 0;
     std::vector<int32_t> Candidates;  // kept from unit to unit and frame to frame, to allocate nothing
 };
 // Indexes the pass's units: world.Units in list order, as units holds them.

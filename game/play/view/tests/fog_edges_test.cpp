@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 
 using testing::CallNames;
 using testing::LoopTestGame;
+using testing::MapViewCalls;
 using testing::SpriteDraw;
 using testing::SpriteDraws;
 
@@ -205,16 +207,19 @@ TEST_F(FogEdges, AFrameUpdatesTheFogAfterTheGroundAndDrawsItsEdgesAfterEverythin
     AddFloorPlate(world, 2, 4421, 5, 5);
     AddTestUnit(world, 2101, 5.5f, 5.5f);
     game.Loop.FogPhase = 0;
+    game.Settings.TagNacht = -1;  // no darkness between the unit and the edges
     ASSERT_TRUE(RunFrameBody(game));
     EXPECT_EQ(world.FogGrid(5, 5), 0);
-    std::vector<SpriteDraw> draws = SpriteDraws(screen);
+    std::vector<SpriteDraw> draws = SpriteDraws(MapViewCalls(screen));
     ASSERT_GE(draws.size(), 2u);
     EXPECT_EQ(draws[0].Sprite, 2101) << "the unit, seen since the update, comes before the edges";
     for (size_t i = 1; i < draws.size(); ++i)
         EXPECT_TRUE(draws[i].Sprite >= 3901 && draws[i].Sprite <= 3915) << draws[i];
-    const std::vector<std::string> names = CallNames(screen);
-    const auto blend = std::find(names.begin(), names.end(), "SetBlendMode");
-    ASSERT_NE(blend, names.end());
+    const std::vector<std::string> names = CallNames(MapViewCalls(screen));
+    // The edges' blend is the last one set before them.
+    const auto last = std::find(names.rbegin(), names.rend(), "SetBlendMode");
+    ASSERT_NE(last, names.rend());
+    const auto blend = std::prev(last.base());
     EXPECT_EQ(*(blend + static_cast<std::ptrdiff_t>(draws.size() - 1) + 1), "End3DFrame");
 
     // The next frame shows the ground that was seen.

@@ -17,6 +17,7 @@ namespace {
 
 using testing::CallNames;
 using testing::LoopTestGame;
+using testing::MapViewCalls;
 using testing::SpriteDraw;
 using testing::SpriteDraws;
 
@@ -88,16 +89,19 @@ TEST_F(FrameBody, TheMapViewIsDrawnInTwoBatchesAfterTheFlip) {
     world.Units.Current().Selection = 2;
     world.Units.Current().TargetId = 0;
     ASSERT_TRUE(RunFrameBody(game));
-    // The plate, then the unit with its four corners and three bars, in the first batch.
+    // The plate, then the unit with its four corners and three bars, the blends of the glow, the noon's
+    // darkness and the lights, and the fog edges' blend, in the first batch.
     std::vector<std::string> first(1 + 8, "DrawSprite3D");
     first.insert(first.begin(), {"Flip", "ClearScreen", "Begin3DFrame"});
-    first.insert(first.end(), {"SetBlendMode", "End3DFrame", "Begin3DFrame", "DrawSprite3D", "End3DFrame"});
-    EXPECT_EQ(CallNames(screen), first);
-    const std::vector<SpriteDraw> draws = SpriteDraws(screen);
-    ASSERT_EQ(draws.size(), 10u);
+    first.insert(first.end(), {"SetBlendMode", "SetBlendMode", "DrawSprite3D", "SetBlendMode", "SetBlendMode",
+                               "SetBlendMode", "End3DFrame", "Begin3DFrame", "DrawSprite3D", "End3DFrame"});
+    EXPECT_EQ(CallNames(MapViewCalls(screen)), first);
+    const std::vector<SpriteDraw> draws = SpriteDraws(MapViewCalls(screen));
+    ASSERT_EQ(draws.size(), 11u);
     EXPECT_EQ(draws[0].Sprite, 4421);
     EXPECT_EQ(draws[1].Sprite, 2101);
-    EXPECT_EQ(draws[9].Sprite, 1502);
+    EXPECT_EQ(draws[9].Sprite, 9005);
+    EXPECT_EQ(draws[10].Sprite, 1502);
 }
 
 TEST_F(FrameBody, AScreen1280WideCoversTheRowsBelowTheLayoutBeforeTheFlip) {

@@ -8,6 +8,7 @@
 
 #include "game/play/load/game_save.h"
 #include "game/play/save/save_game.h"
+#include "game/shell/lobby/lobby_states.h"
 #include "game/shell/pause/pause_states.h"
 #include "game/shell/pause/save_list.h"
 #include "game/testing/pause_test_game.h"
@@ -359,7 +360,7 @@ TEST_F(SaveScreens, ANetworkedGameIsHostedFromASaveThatCanBeRead) {
     game.MenuChoices.MultiplayerMode = 1;
     const std::string before = GameBytes();
     for (const auto& [name, state] :
-         std::vector<std::pair<const char*, int32_t>>{{"netz", kHostStart},
+         std::vector<std::pair<const char*, int32_t>>{{"netz", kServerStart},
                                                       {"fehlt", kLoadScreen},
                                                       {"ordner", kLoadScreen},
                                                       {"../draussen", kLoadScreen}}) {

@@ -55,7 +55,8 @@ TEST(NeighbourGrid, GivesTheWorldOfTheDirectPassOnRandomWorlds) {
                                               .Buildings = 10,
                                               .MapSide = 40 + 20 * static_cast<int32_t>(seed % 5),
                                               .Clusters = 2 + static_cast<int32_t>(seed % 4),
-                                              .OnCellCentres = seed % 2 == 0};
+                                              .OnCellCentres = seed % 2 == 0,
+                                              .Owners = seed % 3 == 0 ? 2 : 3};
         PassRun direct, grid;
         testing::FillRandomWorld(*direct.world, seed, shape);
         testing::FillRandomWorld(*grid.world, seed, shape);
