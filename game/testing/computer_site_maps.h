@@ -18,7 +18,8 @@ inline constexpr int32_t kSandTile = 4421;
 inline void EarthMap(World& world, int32_t side) {
     world.MapWidth = world.MapHeight = side + 1;
     for (int32_t x = 0; x <= side; ++x)
-        for (int32_t y = 0; y <= side; ++y) AddFloorPlate(world, x * 1000 + y, kEarthTile + (x + y) % 4, x, y);
+        for (int32_t y = 0; y <= side; ++y)
+            AddFloorPlate(world, x * 1000 + y, kEarthTile + (x + y) % 4, x, y);
     for (int32_t type : {1000, 1052, 1054, 2101, 2402}) world.PictureSizes.Set(type, 64, 64);
     for (int32_t type : {1100, 1200, 1210, 1400, 1410}) world.PictureSizes.Set(type, 128, 128);
     for (int32_t type : {1220, 1240, 1300}) world.PictureSizes.Set(type, 192, 192);
@@ -39,7 +40,9 @@ inline void AddTower(World& world, int32_t type, int32_t cellX, int32_t cellY, i
 // broken cells, as saves may hold them), towers and tanks.
 inline void RandomSiteMap(World& world, uint32_t seed, int32_t side, int32_t buildings) {
     std::mt19937 rng(seed);
-    const auto pick = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    const auto pick = [&](int32_t lo, int32_t hi) {
+        return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
+    };
     EarthMap(world, side);
     world.PictureSizes.Set(1230, 100, 150);  // a picture of no whole cells
     world.PictureSizes.Set(1420, 0, 0);      // a picture that is missing
@@ -47,7 +50,8 @@ inline void RandomSiteMap(World& world, uint32_t seed, int32_t side, int32_t bui
         const int32_t cx = pick(0, side), cy = pick(0, side), r = pick(0, 2);
         for (bool ok = world.FloorPlates.First(); ok; ok = world.FloorPlates.Next()) {
             FloorPlateRecord& p = world.FloorPlates.Current();
-            if (std::abs(p.TileX - cx) <= r && std::abs(p.TileY - cy) <= r) p.Sprite = kSandTile + pick(0, 300);
+            if (std::abs(p.TileX - cx) <= r && std::abs(p.TileY - cy) <= r)
+                p.Sprite = kSandTile + pick(0, 300);
         }
     }
     const int32_t types[] = {1000, 1100, 1200, 1220, 1230, 1300, 1400, 1420, 1052};
@@ -59,7 +63,8 @@ inline void RandomSiteMap(World& world, uint32_t seed, int32_t side, int32_t bui
     }
     for (int32_t i = 0; i < buildings / 5; ++i) {
         world.Units.Last();
-        AddTestUnit(world, pick(0, 1) == 0 ? 1054 : 2402, static_cast<float>(pick(0, side)) + 0.1f * pick(0, 9),
+        AddTestUnit(world, pick(0, 1) == 0 ? 1054 : 2402,
+                    static_cast<float>(pick(0, side)) + 0.1f * pick(0, 9),
                     static_cast<float>(pick(0, side)) + 0.1f * pick(0, 9), pick(1, 3));
     }
 }

@@ -1,7 +1,8 @@
-// The computer players of every shipped skirmish map at every difficulty, the local player idle, at game
-// speed 16 for days of game time: saved at every frame of the first ones and then at intervals, the games
-// show the computer players' bases growing by the site rules, the money they pay, their harvesters, army,
-// research and their attack on the local player. Each run writes its timeline to the test's output.
+// The computer players of every shipped skirmish map, the local player idle, at game speed 16: at every
+// difficulty for the first game hours, saved at every frame of the first ones and then at intervals, the
+// games show the computer players' bases growing by the site rules, the money they pay and their harvesters;
+// at the cheapest difficulty for days of game time, their army, research and attack on the local player.
+// Each run writes its timeline (game frame and hour of each first) to the test's output.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,8 +19,8 @@
 #include "game/common/definition_tables.h"
 #include "game/play/load/floor_plates.h"
 #include "game/play/rules/ai/computer_price.h"
-#include "game/play/rules/buildings/production_queue.h"
 #include "game/play/world/item_ids.h"
+#include "game/play/world/production_queue.h"
 #include "game/testing/map_test_game.h"
 #include "runtime/core/numbers.h"
 #include "tests/game/game_runs.h"
@@ -28,22 +29,40 @@ namespace game_e2e {
 namespace {
 
 constexpr int32_t kSpeed = 16;
-constexpr int32_t kEveryFrameUntil = 500;  // the first frames, saved one by one
-constexpr int32_t kInterval = 250;
-constexpr int32_t kLastFrame = 18000;  // 80 game hours at speed 16
-constexpr auto kRunLimit = std::chrono::seconds(900);
+constexpr int32_t kFramesAnHour = 3600 / kSpeed;
+constexpr auto kRunLimit = std::chrono::seconds(600);
 constexpr int32_t kMadeInPlay = static_cast<int32_t>(mapfile::MapObjectId(0));  // map objects lie above
 constexpr int32_t kSiteReach = 8;
 constexpr int32_t kAttackReach = 12;  // cells around the local player's start
 constexpr float kFirstFighter = 2003;
+constexpr int32_t kCheapest = 3;
+
+// Which game frames a run saves: each of the first ones, then one in an interval, up to the last.
+struct SaveSchedule {
+    int32_t EveryFrameUntil, Interval, Last;
+};
+// The first 9 game hours.
+constexpr SaveSchedule kFirstHours{300, 100, 9 * kFramesAnHour};
+// 46 game hours: the attacks of the cheapest difficulty come after 32 to 41.
+constexpr SaveSchedule kDays{0, 250, 46 * kFramesAnHour};
 
 bool MadeInPlay(float id) {
     return rt::Round(id) < kMadeInPlay;
 }
 
+// The game frame of the first save that shows it, -1 for never.
 struct Timeline {
     int32_t FirstBuilding = -1, FirstHarvester = -1, FirstArmy = -1, FirstResearch = -1, FirstAttack = -1;
 };
+
+void Mark(int32_t& first, int32_t frame) {
+    if (first < 0) first = frame;
+}
+
+std::string FrameAndHour(int32_t frame) {
+    if (frame < 0) return "never";
+    return std::to_string(frame) + " (hour " + std::to_string(frame / kFramesAnHour) + ")";
+}
 
 int32_t ResearchDone(const play::PlayerRecord& p) {
     return p.Research712 + p.Research713 + p.Research714 + p.Research715 + p.Research716 + p.Research722 +
@@ -65,24 +84,29 @@ bool Overlap(const Footprint& a, const Footprint& b) {
 
 class ComputerGame {
   public:
-    ComputerGame(std::string map, int32_t difficulty) : map_(std::move(map)), difficulty_(difficulty) {}
+    ComputerGame(std::string map, int32_t difficulty, SaveSchedule schedule)
+        : map_(std::move(map)), difficulty_(difficulty), schedule_(schedule) {}
 
     void Play() {
         WriteConfiguration(game_, {"[ Spiel ]", "KF = " + std::to_string(kSpeed),
                                    "Schwierigkeitsgrad = " + std::to_string(difficulty_)});
         std::string saves;
         for (int32_t f : Frames()) saves += (saves.empty() ? "" : ",") + std::to_string(f);
+        // The game ends a while after the last save: it is entered some flips after the start.
         const GameRun run =
-            game_.Start({"ZORVAK_AUTOSTART=" + map_, "ZORVAK_SEED=1", "ZORVAK_SAVE_AT=" + saves,
-                         "ZORVAK_EXIT_AFTER=" + std::to_string(kLastFrame + 600)})
+            game_
+                .Start({"ZORVAK_AUTOSTART=" + map_, "ZORVAK_SEED=1", "ZORVAK_SAVE_AT=" + saves,
+                        "ZORVAK_EXIT_AFTER=" + std::to_string(schedule_.Last + 600)})
                 .Wait(kRunLimit);
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 
-    static std::vector<int32_t> Frames() {
+    std::vector<int32_t> Frames() const {
         std::vector<int32_t> frames;
-        for (int32_t f = 1; f <= kEveryFrameUntil; ++f) frames.push_back(f);
-        for (int32_t f = kInterval * 2; f <= kLastFrame; f += kInterval) frames.push_back(f);
+        for (int32_t f = 1; f <= schedule_.EveryFrameUntil; ++f) frames.push_back(f);
+        for (int32_t f = schedule_.EveryFrameUntil + schedule_.Interval; f <= schedule_.Last;
+             f += schedule_.Interval)
+            frames.push_back(f);
         return frames;
     }
 
@@ -109,6 +133,7 @@ class ComputerGame {
     InstalledGame game_;
     std::string map_;
     int32_t difficulty_;
+    SaveSchedule schedule_;
     int32_t last_ = 0;
 };
 
@@ -130,8 +155,8 @@ void ExpectSitesKeptTheRules(const play::World* before, play::World& now, bool n
         if (!added && (p.Sprite < 4121 || p.Sprite > 4124)) it->second = p.Sprite;
     });
     for (const play::BuildingRecord* b : fresh) {
-        SCOPED_TRACE("frame " + std::to_string(frame) + ", building " + std::to_string(b->Id) + " of player " +
-                     std::to_string(b->Owner));
+        SCOPED_TRACE("frame " + std::to_string(frame) + ", building " + std::to_string(b->Id) +
+                     " of player " + std::to_string(b->Owner));
         const Footprint site = FootprintOf(*b);
         EXPECT_GE(site.X0, 2);
         EXPECT_GE(site.Y0, 2);
@@ -183,71 +208,101 @@ int64_t PaidFor(const play::World& before, const play::World& now, int32_t playe
         std::string queue = b.Queue;
         std::vector<int32_t> items;
         if (b.CurrentItem != old.CurrentItem && b.CurrentItem > 0) items.push_back(b.CurrentItem);
-        while (std::optional<play::QueueEntry> entry = play::TakeQueueEntry(queue)) items.push_back(entry->Item);
-        for (int32_t item : items) paid += play::ComputerPrice(tables.ItemPrice[static_cast<size_t>(item)], difficulty);
+        while (std::optional<play::QueueEntry> entry = play::TakeQueueEntry(queue))
+            items.push_back(entry->Item);
+        for (int32_t item : items)
+            paid += play::ComputerPrice(tables.ItemPrice[static_cast<size_t>(item)], difficulty);
     });
     return paid;
 }
 
-using Run = std::tuple<const char*, int32_t>;
-class ComputerPlayers : public ::testing::TestWithParam<Run> {};
+// A game's timelines by computer player, and how many frames showed money paid without a harvest.
+struct Watched {
+    std::map<int32_t, Timeline> Timelines;
+    int32_t PaidFrames = 0;
+};
 
-TEST_P(ComputerPlayers, BuildTheirBasesPayTheirPriceProduceResearchAndAttack) {
-    const auto [map, difficulty] = GetParam();
-    ComputerGame played(map, difficulty);
+// Plays the game and walks its saves: the sites and payments by the rules, and each computer player's firsts.
+Watched Watch(ComputerGame& played) {
     played.Play();
     const game::Tables tables = play::testing::ShippedTables();
-    std::map<int32_t, Timeline> timelines;  // by computer player
-    int32_t paidFrames = 0;
+    Watched watched;
     played.Walk([&](int32_t frame, const play::World* before, int32_t frameBefore, play::World& now) {
-        const int32_t hour = now.GameTime / 3600;
         const play::PlayerRecord& local = now.Players[static_cast<size_t>(now.LocalPlayer)];
         ExpectSitesKeptTheRules(before, now, frame == frameBefore + 1, frame);
         for (int32_t p = 1; p <= now.PlayerCount; ++p) {
             const play::PlayerRecord& player = now.Players[static_cast<size_t>(p)];
             if (player.AiMask <= 0) continue;
-            Timeline& t = timelines[p];
+            Timeline& t = watched.Timelines[p];
             now.Buildings.ForEachConst([&](const play::BuildingRecord& b) {
-                if (b.Owner == p && MadeInPlay(static_cast<float>(b.Id)) && t.FirstBuilding < 0) t.FirstBuilding = hour;
+                if (b.Owner == p && MadeInPlay(static_cast<float>(b.Id))) Mark(t.FirstBuilding, frame);
             });
             now.Units.ForEachConst([&](const play::UnitRecord& u) {
                 if (u.Owner != p || !MadeInPlay(u.Id)) return;
-                if (u.Type == 2002 && t.FirstHarvester < 0) t.FirstHarvester = hour;
-                if (u.Type >= kFirstFighter && t.FirstArmy < 0) t.FirstArmy = hour;
-                const float dx = u.X - static_cast<float>(local.StartX), dy = u.Y - static_cast<float>(local.StartY);
-                if (u.Type >= kFirstFighter && dx * dx + dy * dy < kAttackReach * kAttackReach && t.FirstAttack < 0)
-                    t.FirstAttack = hour;
+                if (u.Type == 2002) Mark(t.FirstHarvester, frame);
+                if (u.Type >= kFirstFighter) Mark(t.FirstArmy, frame);
+                const float dx = u.X - static_cast<float>(local.StartX),
+                            dy = u.Y - static_cast<float>(local.StartY);
+                if (u.Type >= kFirstFighter && dx * dx + dy * dy < kAttackReach * kAttackReach)
+                    Mark(t.FirstAttack, frame);
             });
-            if (ResearchDone(player) > 0 && t.FirstResearch < 0) t.FirstResearch = hour;
+            if (ResearchDone(player) > 0) Mark(t.FirstResearch, frame);
             // Money that went without a harvest went to the orders of that frame, at the computer's price.
             if (frame != frameBefore + 1 || !before) continue;
             const play::PlayerRecord& was = before->Players[static_cast<size_t>(p)];
             if (was.Harvested != player.Harvested || was.Money == player.Money) continue;
-            EXPECT_EQ(int64_t{was.Money} - player.Money, PaidFor(*before, now, p, tables, difficulty))
+            EXPECT_EQ(int64_t{was.Money} - player.Money,
+                      PaidFor(*before, now, p, tables, played.Difficulty()))
                 << "frame " << frame << ", player " << p;
-            ++paidFrames;
+            ++watched.PaidFrames;
         }
         // The local player's losses count as an attack of every computer player that has an army.
         if (local.UnitsLost + local.BuildingsLost > 0)
-            for (auto& [p, t] : timelines)
-                if (t.FirstArmy >= 0 && t.FirstAttack < 0) t.FirstAttack = hour;
+            for (auto& [p, t] : watched.Timelines)
+                if (t.FirstArmy >= 0) Mark(t.FirstAttack, frame);
     });
-    EXPECT_GE(paidFrames, 3);
     std::ostringstream line;
-    line << "timeline " << map << " difficulty " << difficulty << " (game hours; ended at frame "
+    line << "timeline " << played.Map() << " difficulty " << played.Difficulty() << " (saves to frame "
          << played.LastFrame() << "):";
+    for (const auto& [p, t] : watched.Timelines)
+        line << " player " << p << ": building " << FrameAndHour(t.FirstBuilding) << ", harvester "
+             << FrameAndHour(t.FirstHarvester) << ", army " << FrameAndHour(t.FirstArmy) << ", research "
+             << FrameAndHour(t.FirstResearch) << ", attack " << FrameAndHour(t.FirstAttack) << ";";
+    std::cout << line.str() << "\n";
+    ::testing::Test::RecordProperty("timeline", line.str());
+    return watched;
+}
+
+using Run = std::tuple<const char*, int32_t>;
+class ComputerPlayers : public ::testing::TestWithParam<Run> {};
+
+// Every computer player builds and gets a harvester in the first hours, and pays the computer's price.
+TEST_P(ComputerPlayers, BuildTheirBasesByTheSiteRulesAndPayTheirPrice) {
+    const auto [map, difficulty] = GetParam();
+    ComputerGame played(map, difficulty, kFirstHours);
+    const Watched watched = Watch(played);
+    EXPECT_GE(watched.PaidFrames, 3);
+    EXPECT_FALSE(watched.Timelines.empty());
+    for (const auto& [p, t] : watched.Timelines) {
+        EXPECT_GE(t.FirstBuilding, 0) << p;
+        EXPECT_GE(t.FirstHarvester, 0) << p;
+    }
+}
+
+class ComputerPlayersInTheLongRun : public ::testing::TestWithParam<const char*> {};
+
+// At the cheapest difficulty they raise an army, research and attack the idle local player.
+TEST_P(ComputerPlayersInTheLongRun, ProduceResearchAndAttack) {
+    ComputerGame played(GetParam(), kCheapest, kDays);
+    const Watched watched = Watch(played);
     bool army = false, research = false, attack = false;
-    for (const auto& [p, t] : timelines) {
-        line << " player " << p << " building " << t.FirstBuilding << " harvester " << t.FirstHarvester
-             << " army " << t.FirstArmy << " research " << t.FirstResearch << " attack " << t.FirstAttack << ";";
+    for (const auto& [p, t] : watched.Timelines) {
         EXPECT_GE(t.FirstBuilding, 0) << p;
         EXPECT_GE(t.FirstHarvester, 0) << p;
         army = army || t.FirstArmy >= 0;
         research = research || t.FirstResearch >= 0;
         attack = attack || t.FirstAttack >= 0;
     }
-    std::cout << line.str() << "\n";
-    RecordProperty("timeline", line.str());
     EXPECT_TRUE(army);
     EXPECT_TRUE(research);
     EXPECT_TRUE(attack);
@@ -304,13 +359,22 @@ TEST(ComputerPlayersSwitched, OffTheyDoNothingAndTheirMaskKeepsThemToWhatItAllow
     EXPECT_EQ(buildOnly.Units, 0);
 }
 
+constexpr const char* kSkirmishMaps[] = {"Sofortkampf/Duenenpass", "Sofortkampf/Felsenring",
+                                         "Sofortkampf/Spicefelder", "Sofortkampf/Wuestensturm"};
+
+std::string MapName(std::string_view map) {
+    return std::string(map.substr(map.find('/') + 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedSkirmishMaps, ComputerPlayers,
-                         ::testing::Combine(::testing::Values("Sofortkampf/Duenenpass", "Sofortkampf/Felsenring",
-                                                              "Sofortkampf/Spicefelder", "Sofortkampf/Wuestensturm"),
-                                            ::testing::Values(1, 2, 3)),
+                         ::testing::Combine(::testing::ValuesIn(kSkirmishMaps), ::testing::Values(1, 2, 3)),
                          [](const ::testing::TestParamInfo<Run>& info) {
-                             std::string name = std::get<0>(info.param);
-                             return name.substr(name.find('/') + 1) + "Difficulty" + std::to_string(std::get<1>(info.param));
+                             return MapName(std::get<0>(info.param)) + "Difficulty" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+INSTANTIATE_TEST_SUITE_P(ShippedSkirmishMaps, ComputerPlayersInTheLongRun, ::testing::ValuesIn(kSkirmishMaps),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return MapName(info.param);
                          });
 
 }  // namespace

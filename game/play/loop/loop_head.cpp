@@ -37,7 +37,8 @@ void GiveComputerPlayersTheirTurn(game::Session& game) {
     World& world = *game.World;
     const RuleContext rules = RuleContextOf(game);
     for (int32_t p = 1; p <= world.PlayerCount && p <= kLastPlayer; ++p) {
-        if (world.Players[static_cast<size_t>(p)].AiMask > 0) KiPlayerTick(world, rules, p, game.Loop.KiState);
+        if (world.Players[static_cast<size_t>(p)].AiMask > 0)
+            KiPlayerTick(world, rules, p, game.Loop.KiState);
     }
 }
 

@@ -194,7 +194,8 @@ TEST_F(LoopHead, GivesTheComputerPlayersTheirTicksOnOneFrameIn21) {
         int32_t draw, computer;
         std::vector<std::string> queued;
     };
-    const Case cases[] = {{0, 1, {"", "", ""}}, {1, -1, {"", "", ""}}, {1, 1, {"2001   800", "2001   800", ""}}};
+    const Case cases[] = {
+        {0, 1, {"", "", ""}}, {1, -1, {"", "", ""}}, {1, 1, {"2001   800", "2001   800", ""}}};
     for (const Case& c : cases) {
         for (int32_t p = 2; p <= 4; ++p) world.Players[static_cast<size_t>(p)].Money = 5000;
         game.Settings.F9_Computer = c.computer;

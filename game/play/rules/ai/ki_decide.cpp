@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/play/rules/ai/threat.h"
+#include "game/play/world/item_ids.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
@@ -17,18 +18,6 @@ constexpr int32_t kArmyUnitsEnough = 4;
 constexpr int32_t kGunTowersFirst = 3;
 constexpr int32_t kGunTowersLater = 6;
 constexpr int32_t kRocketTowers = 3;
-
-enum : int32_t {
-    kGunTower = 1052,
-    kRocketTower = 1054,
-    kVehicleFactory = 1200,
-    kSpeederFactory = 1220,
-    kQuadFactory = 1230,
-    kTankFactory = 1240,
-    kRobotFactory = 1250,
-    kIncinerator = 1300,
-    kRadar = 1410,
-};
 
 // A unit the army may order, with the rule that orders it.
 struct ArmyUnit {
@@ -84,13 +73,20 @@ void BaseBranch(const Decision& d) {
     const bool guns = d.Has(712);
     const bool quads = guns && d.Has(723);
     const bool rockets = quads && d.Has(732) && d.Has(714);
-    if (!d.Has(kVehicleFactory) || !d.Has(kIncinerator)) d.Run(KiRule::KiTryEconomy);
-    else if (!d.Has(kRadar)) d.Run(KiRule::KiTryBuildRadar);
-    else if (guns && d.Count(kGunTower) < kGunTowersFirst) d.Run(KiRule::KiTryBuildGunTower);
-    else if (quads && d.Count(kGunTower) < kGunTowersLater) d.Run(KiRule::KiTryBuildGunTower);
-    else if (quads && !d.Has(732)) d.Run(KiRule::KiTryResearch732);
-    else if (rockets && d.Count(kRocketTower) < kRocketTowers) d.Run(KiRule::KiTryBuildRocketTower);
-    else if (rockets && !d.Has(734)) d.Run(KiRule::KiTryResearch734);
+    if (!d.Has(kWorkVehicleFactory) || !d.Has(kIncinerator))
+        d.Run(KiRule::KiTryEconomy);
+    else if (!d.Has(kRadarCentre))
+        d.Run(KiRule::KiTryBuildRadar);
+    else if (guns && d.Count(kGunTower) < kGunTowersFirst)
+        d.Run(KiRule::KiTryBuildGunTower);
+    else if (quads && d.Count(kGunTower) < kGunTowersLater)
+        d.Run(KiRule::KiTryBuildGunTower);
+    else if (quads && !d.Has(732))
+        d.Run(KiRule::KiTryResearch732);
+    else if (rockets && d.Count(kRocketTower) < kRocketTowers)
+        d.Run(KiRule::KiTryBuildRocketTower);
+    else if (rockets && !d.Has(734))
+        d.Run(KiRule::KiTryResearch734);
 }
 
 // The unit index: each research level widens the range, now and then. The draws come in this order.
@@ -113,10 +109,14 @@ void ArmyBranch(const Decision& d) {
 }
 
 void DecideIdle(const Decision& d) {
-    if (d.Count(kInventoryEnergy) < kLowEnergy) d.Run(KiRule::KiTryBuildSolarCell);
-    else if (d.Count(kInventoryMoney) < kKiWealth) d.Run(KiRule::KiTryEconomy);
-    else if (rt::Random(1) == 0) BaseBranch(d);
-    else ArmyBranch(d);
+    if (d.Count(kInventoryEnergy) < kLowEnergy)
+        d.Run(KiRule::KiTryBuildSolarCell);
+    else if (d.Count(kInventoryMoney) < kKiWealth)
+        d.Run(KiRule::KiTryEconomy);
+    else if (rt::Random(1) == 0)
+        BaseBranch(d);
+    else
+        ArmyBranch(d);
 }
 
 void Answer(const Decision& d, const ThreatReading& threat, PlayerRecord& player) {
@@ -153,8 +153,10 @@ void KiDecide(World& world, const game::Tables& tables, int32_t kiPlayer, const 
     const Decision d{{inventory, tables.ItemPrice}, choices};
     player.Enemy = 0;
     const ThreatReading threat = ReadThreat(player.Threat, world.PlayerCount);
-    if (threat.Busy) Answer(d, threat, player);
-    else DecideIdle(d);
+    if (threat.Busy)
+        Answer(d, threat, player);
+    else
+        DecideIdle(d);
     Attack(d, world.LocalPlayer, player);
 }
 

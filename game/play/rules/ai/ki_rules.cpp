@@ -2,24 +2,10 @@
 
 #include <bitset>
 
+#include "game/play/world/item_ids.h"
+
 namespace play {
 namespace {
-
-enum : int32_t {
-    kGunTower = 1052,
-    kRocketTower = 1054,
-    kSolarCell = 1100,
-    kVehicleFactory = 1200,
-    kBarracks = 1210,
-    kSpeederFactory = 1220,
-    kQuadFactory = 1230,
-    kTankFactory = 1240,
-    kIncinerator = 1300,
-    kResearchLab = 1400,
-    kRadar = 1410,
-    kConstructionVehicle = 2001,
-    kHarvester = 2002,
-};
 
 // Rules that a table may hold; the chain's marks have one bit each.
 constexpr size_t kMaxTableRules = 64;
@@ -27,7 +13,7 @@ using Chain = std::bitset<kMaxTableRules>;
 
 using R = KiRule;
 using K = KiChoiceKind;
-constexpr KiNeed Cv{kConstructionVehicle, KiTest::Present, R::KiTryProduceConstructionVehicle};
+constexpr KiNeed Cv{kConstructionVehicleType, KiTest::Present, R::KiTryProduceConstructionVehicle};
 constexpr KiNeed Lab{kResearchLab, KiTest::Present, R::KiTryBuildResearchLab};
 constexpr KiNeed Barracks{kBarracks, KiTest::Present, R::KiTryBuildBarracks};
 constexpr KiNeed Speeders{kSpeederFactory, KiTest::Present, R::KiTryBuildSpeederFactory};
@@ -55,7 +41,7 @@ constexpr KiRuleRow Row(K kind, int32_t item, KiNeed a, KiNeed b, KiNeed c) {
 
 constexpr std::array<KiRuleRow, kKiRuleCount> kRules{{
     // Two harvesters first; then an incinerator, once.
-    Row(K::Build, kIncinerator, {kHarvester, KiTest::AtLeastTwo, R::KiTryHarvesterOrFactory},
+    Row(K::Build, kIncinerator, {kHarvesterType, KiTest::AtLeastTwo, R::KiTryHarvesterOrFactory},
         {kIncinerator, KiTest::Absent, R::Nothing}, Cv),
     Row(K::Build, kSolarCell, Cv),
     Row(K::Build, kBarracks, Cv),
@@ -63,9 +49,9 @@ constexpr std::array<KiRuleRow, kKiRuleCount> kRules{{
     Row(K::Build, kQuadFactory, Cv, Did723),
     Row(K::Build, kTankFactory, Cv, Did724),
     Row(K::Build, kResearchLab, Cv),
-    Row(K::Build, kRadar, Cv),
-    Row(K::Unit, kConstructionVehicle, {kVehicleFactory, KiTest::Present, R::Nothing}),
-    Row(K::Unit, kHarvester, {kVehicleFactory, KiTest::Present, R::KiTryVehicleFactoryForHarvesters}),
+    Row(K::Build, kRadarCentre, Cv),
+    Row(K::Unit, kConstructionVehicleType, {kWorkVehicleFactory, KiTest::Present, R::Nothing}),
+    Row(K::Unit, kHarvesterType, {kWorkVehicleFactory, KiTest::Present, R::KiTryVehicleFactoryForHarvesters}),
     Row(K::Build, kGunTower, Cv, Did712),
     Row(K::Build, kRocketTower, Cv, Did714),
     Row(K::Unit, 2101, Barracks),
@@ -86,32 +72,40 @@ constexpr std::array<KiRuleRow, kKiRuleCount> kRules{{
     Row(K::Research, 724, Lab),
     Row(K::Research, 732, Lab),
     Row(K::Research, 734, Lab),
-    Row(K::Build, kVehicleFactory, {kConstructionVehicle, KiTest::Present, R::Nothing}),
+    Row(K::Build, kWorkVehicleFactory, {kConstructionVehicleType, KiTest::Present, R::Nothing}),
 }};
 
 bool Holds(const KiNeed& need, const AiInventory& inventory) {
     const int32_t n = inventory[need.Entry];
     switch (need.Test) {
-        case KiTest::Present: return n > 0;
-        case KiTest::Absent: return n <= 0;
-        case KiTest::AtLeastTwo: return n >= 2;
+        case KiTest::Present:
+            return n > 0;
+        case KiTest::Absent:
+            return n <= 0;
+        case KiTest::AtLeastTwo:
+            return n >= 2;
     }
     return false;
 }
 
 bool CanPay(int32_t item, const KiRuleInput& input) {
-    const int32_t price = item >= 0 && item < game::kItemTableSize ? input.Prices[static_cast<size_t>(item)] : 0;
+    const int32_t price =
+        item >= 0 && item < game::kItemTableSize ? input.Prices[static_cast<size_t>(item)] : 0;
     return input.Inventory.Money() >= price;
 }
 
 void Choose(const KiRuleRow& row, KiChoices& choices) {
     switch (row.Kind) {
-        case K::Build: choices.Build = row.Item; break;
+        case K::Build:
+            choices.Build = row.Item;
+            break;
         case K::Unit:
             choices.Unit = row.Item;
             choices.Produce = 1;
             break;
-        case K::Research: choices.Research = row.Item; break;
+        case K::Research:
+            choices.Research = row.Item;
+            break;
     }
 }
 
@@ -132,7 +126,8 @@ void Enter(std::span<const KiRuleRow> table, size_t rule, const KiRuleInput& inp
 
 }  // namespace
 
-void RunKiRuleOf(std::span<const KiRuleRow> table, size_t rule, const KiRuleInput& input, KiChoices& choices) {
+void RunKiRuleOf(std::span<const KiRuleRow> table, size_t rule, const KiRuleInput& input,
+                 KiChoices& choices) {
     Enter(table, rule, input, choices, Chain{});
 }
 

@@ -1,5 +1,6 @@
 #include "game/play/rules/ai/ki_state.h"
 
+#include "game/play/rules/placement/building_placement.h"
 #include "game/play/world/item_ids.h"
 #include "game/play/world/life_state.h"
 #include "runtime/core/numbers.h"
@@ -9,14 +10,7 @@ namespace {
 
 constexpr int32_t kStanceHunting = 2;  // aggressive with pursuit
 constexpr int32_t kStanceRoutine = 3;
-constexpr int32_t kLastFactory = 1270;  // factories lie below it
 constexpr int32_t kLeaveNoSiteDraw = 100;
-
-int32_t FactoryStance(int32_t type, int32_t stance) {
-    if (type == kWorkVehicleFactory) return kStanceRoutine;
-    if (type > kWorkVehicleFactory && type < kLastFactory) return kStanceHunting;
-    return stance;
-}
 
 }  // namespace
 
@@ -26,7 +20,7 @@ bool KeepStancesAndSeeWait(World& world, int32_t player) {
         BuildingRecord& b = world.Buildings.Current();
         if (b.Owner != player) continue;
         if (b.Progress < b.ProgressTotal) unfinished = true;
-        b.Stance = FactoryStance(b.Type, b.Stance);
+        if (IsFactoryNumber(b.Type)) b.Stance = StanceFor(b.Type);
     }
     bool canFinish = false;
     for (bool ok = world.Units.First(); ok; ok = world.Units.Next()) {

@@ -46,7 +46,8 @@ void KiPlayerTick(World& world, const RuleContext& rules, int32_t kiPlayer, int3
 
     const int32_t difficulty = rules.Settings.Schwierigkeitsgrad;
     int32_t& money = inventory.Money();
-    if (choices.Research > 0) OrderResearch(world, rules.Tables, kiPlayer, choices.Research, difficulty, money);
+    if (choices.Research > 0)
+        OrderResearch(world, rules.Tables, kiPlayer, choices.Research, difficulty, money);
     if (choices.Unit > 0)
         OrderUnits(world, rules.Tables, kiPlayer, choices.Unit, choices.Produce, difficulty, money);
     if (choices.Build > 0) Build(world, rules, kiPlayer, choices.Build, money, kiState);

@@ -53,10 +53,12 @@ void BlockedWindow::Build(const World& world, int32_t item, SiteCell base) {
     item_ = world.PictureSizes.Get(item);
     for (size_t i = 0; i < kSide; ++i)
         for (size_t j = 0; j < kSide; ++j) {
-            const SiteCell cell{base.X - kReach + static_cast<int64_t>(i), base.Y - kReach + static_cast<int64_t>(j)};
+            const SiteCell cell{base.X - kReach + static_cast<int64_t>(i),
+                                base.Y - kReach + static_cast<int64_t>(j)};
             blocked_[i][j] = IsOffComputerGround(world, item_, cell);
         }
-    world.Buildings.ForEachConst([&](const BuildingRecord& b) { BlockAround(BuildingAt(world, b), kFreeRows); });
+    world.Buildings.ForEachConst(
+        [&](const BuildingRecord& b) { BlockAround(BuildingAt(world, b), kFreeRows); });
     world.Units.ForEachConst([&](const UnitRecord& u) {
         if (const std::optional<PlacedPicture> there = TowerAt(world, u)) BlockAround(*there, 0);
     });
@@ -78,7 +80,8 @@ void BlockedWindow::BlockAround(const PlacedPicture& there, int64_t rowsBeyond) 
     const int64_t y0 = std::max(rows0 - rowsBeyond, top);
     const int64_t y1 = std::min(rows1 + rowsBeyond, top + kReach * 2);
     for (int64_t x = x0; x <= x1; ++x)
-        for (int64_t y = y0; y <= y1; ++y) blocked_[static_cast<size_t>(x - left)][static_cast<size_t>(y - top)] = true;
+        for (int64_t y = y0; y <= y1; ++y)
+            blocked_[static_cast<size_t>(x - left)][static_cast<size_t>(y - top)] = true;
 }
 
 bool BlockedWindow::IsBlocked(SiteCell cell) const {

@@ -12,7 +12,6 @@ namespace play {
 namespace {
 
 constexpr int32_t kCellPicture = 64;  // picture pixels a cell
-constexpr int32_t kLastFactory = 1270;
 constexpr int32_t kStanceRoutine = 3;
 constexpr int32_t kStanceHunting = 2;  // aggressive with pursuit
 constexpr int32_t kStancePassive = 0;
@@ -23,13 +22,6 @@ int32_t SpriteVariantFor(int32_t item, const PlayerRecord& owner) {
     if (item == kIncinerator && owner.Research734 != 0) return 1;
     if (item == kWorkVehicleFactory && owner.Research733 != 0) return 1;
     return 0;
-}
-
-// The stance the building gives the units it produces.
-int32_t StanceFor(int32_t item) {
-    if (item == kWorkVehicleFactory) return kStanceRoutine;
-    if (item > kWorkVehicleFactory && item < kLastFactory) return kStanceHunting;
-    return kStancePassive;
 }
 
 // Pays and adds the site; false when nothing was placed.
@@ -45,6 +37,12 @@ bool BuildSite(World& world, const game::Tables& tables, int32_t item, int32_t c
 }
 
 }  // namespace
+
+int32_t StanceFor(int32_t item) {
+    if (item == kWorkVehicleFactory) return kStanceRoutine;
+    if (IsFactoryNumber(item)) return kStanceHunting;
+    return kStancePassive;
+}
 
 void AddConstructionSite(World& world, const game::BuildingRow& row, int32_t cx, int32_t cy, int32_t player) {
     const int32_t item = row.Id;

@@ -62,14 +62,17 @@ TEST_F(KiDecision, AnIdlePlayerLooksAfterEnergyThenMoney) {
     };
     const Case cases[] = {
         {"energy 2: a solar cell", InventoryOf({{kEnergy, 2}, {kMoney, 1000}, {2001, 1}}), {.build = 1100}},
-        {"energy 2 without a vehicle: a vehicle", InventoryOf({{kEnergy, 2}, {kMoney, 1000}, {1200, 1}}),
+        {"energy 2 without a vehicle: a vehicle",
+         InventoryOf({{kEnergy, 2}, {kMoney, 1000}, {1200, 1}}),
          {.unit = 2001}},
         {"energy 2 before money", InventoryOf({{kEnergy, 2}, {kMoney, 999}, {2001, 1}, {1200, 1}}), {}},
         {"energy 3 and money 6999: the economy",
-         InventoryOf({{kEnergy, 5}, {kMoney, 6999}, {1200, 1}, {2002, 1}, {2001, 1}}), {.unit = 2002}},
+         InventoryOf({{kEnergy, 5}, {kMoney, 6999}, {1200, 1}, {2002, 1}, {2001, 1}}),
+         {.unit = 2002}},
         {"a harvester one short", InventoryOf({{kEnergy, 5}, {kMoney, 1199}, {1200, 1}, {2002, 1}}), {}},
         {"the economy in place: nothing",
-         InventoryOf({{kEnergy, 5}, {kMoney, 6999}, {1200, 1}, {2002, 2}, {1300, 1}, {2001, 1}}), {}},
+         InventoryOf({{kEnergy, 5}, {kMoney, 6999}, {1200, 1}, {2002, 2}, {1300, 1}, {2001, 1}}),
+         {}},
     };
     for (const Case& c : cases) {
         const uint32_t seed = 7;
@@ -91,8 +94,8 @@ TEST_F(KiDecision, TheBaseBranchBuildsTheBaseUpInItsOrder) {
         Chosen chosen;
     };
     const auto base = [](std::initializer_list<std::pair<int32_t, int32_t>> more) {
-        AiInventory inventory =
-            InventoryOf({{kEnergy, 5}, {kMoney, 7000}, {2001, 1}, {1200, 1}, {1300, 1}, {2002, 2}, {1400, 1}});
+        AiInventory inventory = InventoryOf(
+            {{kEnergy, 5}, {kMoney, 7000}, {2001, 1}, {1200, 1}, {1300, 1}, {2002, 2}, {1400, 1}});
         for (const auto& [item, value] : more) inventory.Entries[static_cast<size_t>(item)] = value;
         return inventory;
     };
@@ -105,10 +108,13 @@ TEST_F(KiDecision, TheBaseBranchBuildsTheBaseUpInItsOrder) {
         {"712 and 723: six gun towers", base({{1410, 1}, {712, 1}, {723, 1}, {1052, 5}}), {.build = 1052}},
         {"then 732", base({{1410, 1}, {712, 1}, {723, 1}, {1052, 6}}), {.research = 732}},
         {"732 and 714: three rocket towers",
-         base({{1410, 1}, {712, 1}, {723, 1}, {1052, 6}, {732, 1}, {714, 1}, {1054, 2}}), {.build = 1054}},
-        {"then 734", base({{1410, 1}, {712, 1}, {723, 1}, {1052, 6}, {732, 1}, {714, 1}, {1054, 3}}),
+         base({{1410, 1}, {712, 1}, {723, 1}, {1052, 6}, {732, 1}, {714, 1}, {1054, 2}}),
+         {.build = 1054}},
+        {"then 734",
+         base({{1410, 1}, {712, 1}, {723, 1}, {1052, 6}, {732, 1}, {714, 1}, {1054, 3}}),
          {.research = 734}},
-        {"all done", base({{1410, 1}, {712, 1}, {723, 1}, {1052, 6}, {732, 1}, {714, 1}, {1054, 3}, {734, 1}}),
+        {"all done",
+         base({{1410, 1}, {712, 1}, {723, 1}, {1052, 6}, {732, 1}, {714, 1}, {1054, 3}, {734, 1}}),
          {}},
         {"732 without 714: nothing", base({{1410, 1}, {712, 1}, {723, 1}, {1052, 6}, {732, 1}}), {}},
     };
@@ -131,12 +137,23 @@ int32_t ArmyIndexByHand(int32_t level) {
 // is there, so the rule orders what the index names.
 TEST_F(KiDecision, TheArmyBranchDrawsItsUnitInOrderAndWidensWithResearch) {
     const int32_t kUnits[] = {2101, 2102, 2201, 2103, 2203, 2302, 2304, 2402, 2403, 2404};
-    const int32_t levels[][6] = {{0, 0, 0, 1, 0, 0}, {1, 0, 0, 1, 0, 0}, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}};
+    const int32_t levels[][6] = {
+        {0, 0, 0, 1, 0, 0}, {1, 0, 0, 1, 0, 0}, {1, 1, 0, 1, 1, 0}, {1, 1, 1, 1, 1, 1}};
     for (int32_t level = 0; level < 4; ++level) {
         const int32_t* r = levels[level];
-        AiInventory inventory = InventoryOf({{kEnergy, 5}, {kMoney, 90000}, {1210, 1}, {1220, 1}, {1230, 1},
-                                             {1240, 1}, {1400, 1}, {712, r[0]}, {713, r[1]}, {714, r[2]},
-                                             {722, r[3]}, {723, r[4]}, {724, r[5]}});
+        AiInventory inventory = InventoryOf({{kEnergy, 5},
+                                             {kMoney, 90000},
+                                             {1210, 1},
+                                             {1220, 1},
+                                             {1230, 1},
+                                             {1240, 1},
+                                             {1400, 1},
+                                             {712, r[0]},
+                                             {713, r[1]},
+                                             {714, r[2]},
+                                             {722, r[3]},
+                                             {723, r[4]},
+                                             {724, r[5]}});
         for (uint32_t seed = 1; seed <= 300; ++seed) {
             rt::SeedRandom(seed);
             if (rt::Random(1) != 1) continue;
@@ -147,8 +164,10 @@ TEST_F(KiDecision, TheArmyBranchDrawsItsUnitInOrderAndWidensWithResearch) {
             EXPECT_EQ(rt::Random(1000000), after) << level << " " << seed;
             // The rule of the unit hands over to a missing research at the lower levels.
             const int32_t unit = kUnits[u];
-            if (choices.Unit != 0) EXPECT_EQ(choices.Unit, unit) << level << " " << seed;
-            else EXPECT_GT(choices.Research, 0) << level << " " << seed;
+            if (choices.Unit != 0)
+                EXPECT_EQ(choices.Unit, unit) << level << " " << seed;
+            else
+                EXPECT_GT(choices.Research, 0) << level << " " << seed;
         }
     }
 }
@@ -156,7 +175,8 @@ TEST_F(KiDecision, TheArmyBranchDrawsItsUnitInOrderAndWidensWithResearch) {
 // Without 712 and 722 the index is 0 in 8 decisions of 9: Random(5) gives 1 in one draw of six, and then
 // Random(2) gives 0 in one of three.
 TEST_F(KiDecision, WithoutTheFirstResearchTheArmyIsMostlyInfantry) {
-    const AiInventory inventory = InventoryOf({{kEnergy, 5}, {kMoney, 90000}, {2001, 1}, {1210, 1}, {1400, 1}});
+    const AiInventory inventory =
+        InventoryOf({{kEnergy, 5}, {kMoney, 90000}, {2001, 1}, {1210, 1}, {1400, 1}});
     int32_t infantry = 0, others = 0, branch = 0;
     rt::SeedRandom(11);
     for (int32_t i = 0; i < 36000; ++i) {
@@ -165,7 +185,8 @@ TEST_F(KiDecision, WithoutTheFirstResearchTheArmyIsMostlyInfantry) {
         ++branch;
         if (choices.Unit == 2101) ++infantry;
         // Bazookas and MG speeders hand over to research 712 and 722.
-        else if (choices.Research == 712 || choices.Research == 722) ++others;
+        else if (choices.Research == 712 || choices.Research == 722)
+            ++others;
     }
     EXPECT_NEAR(branch, 18000, 400) << "one half each";
     EXPECT_NEAR(static_cast<double>(infantry) / branch, 8.0 / 9.0, 0.01);
@@ -191,8 +212,16 @@ TEST_F(KiDecision, ABusyPlayerAnswersWhatItSawAndMaySetTheEnemy) {
         const char* threatAfter = "000000|0";
     };
     const auto army = [](std::initializer_list<std::pair<int32_t, int32_t>> more) {
-        AiInventory inventory = InventoryOf({{kEnergy, 0}, {kMoney, 9000}, {1210, 1}, {1220, 1}, {722, 1},
-                                             {1230, 1}, {723, 1}, {714, 1}, {712, 1}, {713, 1}});
+        AiInventory inventory = InventoryOf({{kEnergy, 0},
+                                             {kMoney, 9000},
+                                             {1210, 1},
+                                             {1220, 1},
+                                             {722, 1},
+                                             {1230, 1},
+                                             {723, 1},
+                                             {714, 1},
+                                             {712, 1},
+                                             {713, 1}});
         for (const auto& [item, value] : more) inventory.Entries[static_cast<size_t>(item)] = value;
         return inventory;
     };
@@ -203,7 +232,10 @@ TEST_F(KiDecision, ABusyPlayerAnswersWhatItSawAndMaySetTheEnemy) {
         {"six MG speeders: infantry only", "100000|3", army({{2201, 6}}), {.unit = 2101}},
         {"six of both: nothing, but 12 attack", "100000|3", army({{2201, 6}, {2101, 6}}), {.enemy = kLocal}},
         {"speeders seen: bazookas, then rocket quads", "010000|4", army({}), {.unit = 2304}},
-        {"a quad factory short: its rule hands over", "010000|4", army({{1230, 0}}), {.build = 0, .unit = 2102}},
+        {"a quad factory short: its rule hands over",
+         "010000|4",
+         army({{1230, 0}}),
+         {.build = 0, .unit = 2102}},
         {"tanks seen: laser troops, laser speeders", "000100|2", army({{2203, 6}}), {.unit = 2103}},
         {"every class: the last answer stands", "111111|2", army({}), {.unit = 2203}},
         {"a class flag other than 1 is none", "x20000|2", army({{2101, 9}}), {.enemy = 2}},
@@ -244,7 +276,8 @@ TEST_F(KiDecision, TheArmyAttacksTheLocalPlayerPastItsThreshold) {
         {"no quad factory, 9", with({{1220, 1}, {2101, 5}, {2201, 4}, {2302, 9}}), 0},
         {"no tank factory, 12", with({{1220, 1}, {1230, 1}, {2103, 5}, {2302, 4}, {2304, 3}}), kLocal},
         {"no tank factory, 11", with({{1220, 1}, {1230, 1}, {2103, 5}, {2302, 6}, {2402, 9}}), 0},
-        {"no robot factory, 14", with({{1220, 1}, {1230, 1}, {1240, 1}, {2402, 7}, {2403, 4}, {2404, 3}}), kLocal},
+        {"no robot factory, 14", with({{1220, 1}, {1230, 1}, {1240, 1}, {2402, 7}, {2403, 4}, {2404, 3}}),
+         kLocal},
         {"no robot factory, 13", with({{1220, 1}, {1230, 1}, {1240, 1}, {2402, 13}}), 0},
         {"every factory: no attack", with({{1220, 1}, {1230, 1}, {1240, 1}, {1250, 1}, {2402, 99}}), 0},
     };
@@ -267,10 +300,10 @@ TEST(KiControlMask, ItsDigitsSwitchBuildingProducingAndAttackingOff) {
         int32_t mask;
         bool build, produce, attack;
     };
-    const Case cases[] = {{15, true, true, true},   {14, true, true, true},    {13, true, true, false},
-                          {8, true, false, false},  {4, false, true, false},   {2, false, false, true},
-                          {1, false, false, false}, {0, false, false, false},  {6, false, true, true},
-                          {16, true, false, false}, {21, true, false, true},   {28, true, true, true},
+    const Case cases[] = {{15, true, true, true},       {14, true, true, true},   {13, true, true, false},
+                          {8, true, false, false},      {4, false, true, false},  {2, false, false, true},
+                          {1, false, false, false},     {0, false, false, false}, {6, false, true, true},
+                          {16, true, false, false},     {21, true, false, true},  {28, true, true, true},
                           {INT32_MAX, true, true, true}};
     for (const Case& c : cases) {
         KiChoices choices{.Build = 1100, .Unit = 2101, .Produce = 1, .Research = 712};

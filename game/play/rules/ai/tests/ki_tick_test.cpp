@@ -79,16 +79,18 @@ TEST(KiStates, FollowTheBuildingsTheThreatAndADrawOutOfNoSite) {
         int32_t next;
     };
     const Case cases[] = {
-        {kKiAct, false, false, -1, kKiAct},   {kKiAct, true, false, -1, kKiWait},
-        {kKiWait, false, false, -1, kKiAct},  {kKiWait, true, false, -1, kKiWait},
-        {kKiWait, true, true, -1, kKiAct},    {kKiAct, true, true, -1, kKiAct},
+        {kKiAct, false, false, -1, kKiAct},      {kKiAct, true, false, -1, kKiWait},
+        {kKiWait, false, false, -1, kKiAct},     {kKiWait, true, false, -1, kKiWait},
+        {kKiWait, true, true, -1, kKiAct},       {kKiAct, true, true, -1, kKiAct},
         {kKiNoSite, false, false, 0, kKiNoSite}, {kKiNoSite, true, false, 2, kKiNoSite},
-        {kKiNoSite, false, false, 1, kKiAct}, {kKiNoSite, true, false, 1, kKiAct},
+        {kKiNoSite, false, false, 1, kKiAct},    {kKiNoSite, true, false, 1, kKiAct},
         {kKiNoSite, false, true, -1, kKiAct},
     };
     for (const Case& c : cases) {
-        if (c.leaveDraw >= 0) SeedNextDraw(100, c.leaveDraw);
-        else rt::SeedRandom(9);
+        if (c.leaveDraw >= 0)
+            SeedNextDraw(100, c.leaveDraw);
+        else
+            rt::SeedRandom(9);
         const uint32_t probe = 4242;
         const int32_t next = NextKiState(c.state, c.mustWait, c.threatened);
         EXPECT_EQ(next, c.next) << c.state << c.mustWait << c.threatened << c.leaveDraw;
@@ -145,8 +147,10 @@ TEST_F(KiTick, ASiteWithoutAVehicleToFinishItLetsThePlayerAct) {
                           {"a vehicle still to come", -3, true}};
     for (const Case& c : cases) {
         world->Units.Clear();
-        if (c.vehicleLife == 98) Unit(2001, 20.5f, 20.5f, 3);
-        else if (c.vehicleLife != 99) Vehicle().LifeState = c.vehicleLife;
+        if (c.vehicleLife == 98)
+            Unit(2001, 20.5f, 20.5f, 3);
+        else if (c.vehicleLife != 99)
+            Vehicle().LifeState = c.vehicleLife;
         for (bool ok = world->Buildings.First(); ok; ok = world->Buildings.Next())
             world->Buildings.Current().Queue.clear();
         player().Money = 5000;
@@ -203,9 +207,9 @@ TEST_F(KiTick, QueuesResearchInEveryIdleLaboratoryAndUnitsInIdleFactories) {
         std::vector<std::string> queues;
         world->Buildings.ForEachConst([&](const BuildingRecord& b) { queues.push_back(b.Queue); });
         const std::string lab = " 722  5000", infantry = "2101   400";
-        EXPECT_EQ(queues, (std::vector<std::string>{c.barracks > 0 ? infantry : "", c.barracks > 1 ? infantry : "",
-                                                    c.labs > 0 ? lab : "", c.labs > 1 ? lab : "", " 713  4000", "",
-                                                    "", ""}))
+        EXPECT_EQ(queues, (std::vector<std::string>{c.barracks > 0 ? infantry : "",
+                                                    c.barracks > 1 ? infantry : "", c.labs > 0 ? lab : "",
+                                                    c.labs > 1 ? lab : "", " 713  4000", "", "", ""}))
             << c.money;
         EXPECT_EQ(player().Money, c.money - 2000 * c.labs - 150 * c.barracks) << c.money;
     }
@@ -347,7 +351,8 @@ TEST(AiInventories, CountTheTypesOfTheTableOnly) {
         AddTestUnit(*world, 2402, 5, 5, 2);
         world->Units.Current().Type = type;
     }
-    for (const int32_t type : {INT32_MIN, -1, 3000, 3001, INT32_MAX, 1000, 1100, 1100}) AddTestBuilding(*world, type, 5, 5, 2);
+    for (const int32_t type : {INT32_MIN, -1, 3000, 3001, INT32_MAX, 1000, 1100, 1100})
+        AddTestBuilding(*world, type, 5, 5, 2);
     AddTestBuilding(*world, 1100, 5, 5, 3);
     AiInventory inventory;
     inventory.Entries.fill(77);
@@ -370,10 +375,18 @@ TEST(ComputerPrices, ScaleTheListPriceByTheDifficulty) {
     struct Case {
         int32_t list, difficulty, price;
     };
-    const Case cases[] = {{1000, 1, 1333}, {1000, 2, 1000}, {1000, 3, 667},     {1500, 1, 2000}, {850, 3, 567},
-                          {150, 1, 200},   {0, 1, 0},       {INT32_MAX, 1, INT32_MAX}, {INT32_MIN, 1, INT32_MIN},
+    const Case cases[] = {{1000, 1, 1333},
+                          {1000, 2, 1000},
+                          {1000, 3, 667},
+                          {1500, 1, 2000},
+                          {850, 3, 567},
+                          {150, 1, 200},
+                          {0, 1, 0},
+                          {INT32_MAX, 1, INT32_MAX},
+                          {INT32_MIN, 1, INT32_MIN},
                           {-300, 3, -200}};
-    for (const Case& c : cases) EXPECT_EQ(ComputerPrice(c.list, c.difficulty), c.price) << c.list << " " << c.difficulty;
+    for (const Case& c : cases)
+        EXPECT_EQ(ComputerPrice(c.list, c.difficulty), c.price) << c.list << " " << c.difficulty;
 }
 
 // Two idle tank factories and money for one tank: the first in list order gets it.
@@ -388,7 +401,8 @@ TEST_F(KiTick, UnitsGoToTheFirstIdleFactoriesWhileTheMoneyLasts) {
     EXPECT_EQ(money, 100);
     // Two a factory when asked, while the money lasts; an unfinished factory gets none.
     Building(1240, 15, 10, false);
-    for (bool ok = world->Buildings.First(); ok; ok = world->Buildings.Next()) world->Buildings.Current().Queue.clear();
+    for (bool ok = world->Buildings.First(); ok; ok = world->Buildings.Next())
+        world->Buildings.Current().Queue.clear();
     money = 2700;
     OrderUnits(*world, tables, kKi, 2402, 2, 2, money);
     queues.clear();

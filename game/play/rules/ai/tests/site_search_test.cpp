@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "game/play/rules/ai/site_blocks.h"
-#include "game/testing/computer_site_maps.h"
 #include "game/play/rules/direct_forms.h"
+#include "game/testing/computer_site_maps.h"
 #include "game/testing/test_objects.h"
 #include "runtime/core/numbers.h"
 
@@ -19,8 +19,8 @@ using testing::EarthMap;
 using testing::kSandTile;
 using testing::SetPlate;
 
-constexpr int32_t kSolarCell = 1100;  // 2 x 2
-constexpr int32_t kWall = 1000;       // 1 x 1
+constexpr int32_t kSolarCell = 1100;    // 2 x 2
+constexpr int32_t kWall = 1000;         // 1 x 1
 constexpr int32_t kIncinerator = 1300;  // 3 x 3
 
 // A map of 40 x 40 earth cells (MapWidth 41): a solar cell of player 2 at (10, 10), sand at (20, 20), a
@@ -45,9 +45,9 @@ TEST_F(ComputerSites, KeepOneFreeRowAboveAndBelowBuildingsButMayStandBesideThem)
         bool blocked;
     };
     const Case cases[] = {
-        {12, 10, false}, {8, 10, false},  {10, 13, false}, {10, 7, false},  {12, 12, false}, {8, 7, false},
-        {10, 12, true},  {11, 12, true},  {9, 12, true},   {10, 8, true},   {11, 11, true},  {9, 9, true},
-        {8, 12, false},  {12, 8, false},
+        {12, 10, false}, {8, 10, false}, {10, 13, false}, {10, 7, false}, {12, 12, false},
+        {8, 7, false},   {10, 12, true}, {11, 12, true},  {9, 12, true},  {10, 8, true},
+        {11, 11, true},  {9, 9, true},   {8, 12, false},  {12, 8, false},
     };
     for (const Case& c : cases) EXPECT_EQ(Blocked(kSolarCell, c.x, c.y), c.blocked) << c.x << "," << c.y;
     // A wall, one cell: the rows 9 and 12 are the free ones.
