@@ -13,6 +13,7 @@ struct LoopState {
     int32_t StatsCountdown = 0;  // frames to the next statistics sample, counted up to 0
     int32_t SpinAngle = 0;       // degrees, + 5 a frame: below 360 in the game, the menus wrap it at 36000
     int32_t GameFrame = 0;       // frames since the last map load, the current one included
+    int32_t KiState = 0;         // the computer players' shared state: 0 act, 1 wait, 2 no site found
 };
 
 }  // namespace game

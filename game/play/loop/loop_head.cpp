@@ -2,8 +2,9 @@
 
 #include "game/assets/graphics_catalogue.h"
 #include "game/common/frame_timer.h"
-#include "game/play/loop/pending_calls.h"
 #include "game/play/loop/stats_sample.h"
+#include "game/play/rules/ai/ki_tick.h"
+#include "game/play/view/rule_feedback.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
@@ -33,9 +34,11 @@ void FollowTheHour(game::Session& game) {
 
 void GiveComputerPlayersTheirTurn(game::Session& game) {
     if (rt::Random(kComputerTurnDraw) != 1) return;
-    const World& world = *game.World;
+    World& world = *game.World;
+    const RuleContext rules = RuleContextOf(game);
     for (int32_t p = 1; p <= world.PlayerCount && p <= kLastPlayer; ++p) {
-        if (world.Players[static_cast<size_t>(p)].AiMask > 0) KiPlayerTick(game, p);
+        if (world.Players[static_cast<size_t>(p)].AiMask > 0)
+            KiPlayerTick(world, rules, p, game.Loop.KiState);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/play/loop/stats_sample.h"
@@ -170,6 +171,40 @@ TEST_F(LoopHead, DrawsOneNumberAFrameForTheComputerPlayers) {
         rt::Random(20);
         rt::Random(20);
         EXPECT_EQ(after, rt::Random(1000000)) << seed;
+    }
+}
+
+// On a frame whose draw Random(20) gives 1, every computer player ticks: here each orders a construction
+// vehicle from its factory, unless its mask forbids producing.
+TEST_F(LoopHead, GivesTheComputerPlayersTheirTicksOnOneFrameIn21) {
+    game.Tables = testing::ShippedTables();
+    world.PlayerCount = 4;
+    const int32_t masks[] = {0, 0, 15, 4, 0};  // player 4 is human
+    for (int32_t p = 2; p <= 4; ++p) {
+        world.Players[static_cast<size_t>(p)].AiMask = masks[p];
+        world.Players[static_cast<size_t>(p)].Threat = "000000|0";
+        AddTestBuilding(world, 1200, static_cast<float>(5 * p), 5, p);
+    }
+    const auto queues = [&] {
+        std::vector<std::string> q;
+        world.Buildings.ForEachConst([&](const BuildingRecord& b) { q.push_back(b.Queue); });
+        return q;
+    };
+    struct Case {
+        int32_t draw, computer;
+        std::vector<std::string> queued;
+    };
+    const Case cases[] = {
+        {0, 1, {"", "", ""}}, {1, -1, {"", "", ""}}, {1, 1, {"2001   800", "2001   800", ""}}};
+    for (const Case& c : cases) {
+        for (int32_t p = 2; p <= 4; ++p) world.Players[static_cast<size_t>(p)].Money = 5000;
+        game.Settings.F9_Computer = c.computer;
+        SeedNextDraw(20, c.draw);
+        RunLoopHead(game);
+        EXPECT_EQ(queues(), c.queued) << c.draw << " " << c.computer;
+        EXPECT_EQ(world.Players[2].Money, c.queued[0].empty() ? 5000 : 4100);
+        EXPECT_EQ(world.Players[4].Money, 5000);
+        EXPECT_EQ(game.Loop.KiState, 0);
     }
 }
 

@@ -12,7 +12,6 @@ namespace play {
 namespace {
 
 constexpr int32_t kCellPicture = 64;  // picture pixels a cell
-constexpr int32_t kLastFactory = 1270;
 constexpr int32_t kStanceRoutine = 3;
 constexpr int32_t kStanceHunting = 2;  // aggressive with pursuit
 constexpr int32_t kStancePassive = 0;
@@ -25,13 +24,6 @@ int32_t SpriteVariantFor(int32_t item, const PlayerRecord& owner) {
     return 0;
 }
 
-// The stance the building gives the units it produces.
-int32_t StanceFor(int32_t item) {
-    if (item == kWorkVehicleFactory) return kStanceRoutine;
-    if (item > kWorkVehicleFactory && item < kLastFactory) return kStanceHunting;
-    return kStancePassive;
-}
-
 // Pays and adds the site; false when nothing was placed.
 bool BuildSite(World& world, const game::Tables& tables, int32_t item, int32_t cx, int32_t cy,
                int32_t player) {
@@ -39,17 +31,32 @@ bool BuildSite(World& world, const game::Tables& tables, int32_t item, int32_t c
     if (row == nullptr || !IsPlayerNumber(player)) return false;
     PlayerRecord& owner = world.Players[static_cast<size_t>(player)];
     if (int64_t{owner.Money} - row->Price < 0) return false;
-    const int32_t id = TakeObjectId(world);
     rt::AddSaturated(owner.Money, -int64_t{row->Price});
+    AddConstructionSite(world, *row, cx, cy, player);
+    return true;
+}
+
+}  // namespace
+
+int32_t StanceFor(int32_t item) {
+    if (item == kWorkVehicleFactory) return kStanceRoutine;
+    if (IsFactoryNumber(item)) return kStanceHunting;
+    return kStancePassive;
+}
+
+void AddConstructionSite(World& world, const game::BuildingRow& row, int32_t cx, int32_t cy, int32_t player) {
+    const int32_t item = row.Id;
+    const PlayerRecord& owner = world.Players[static_cast<size_t>(player)];
+    const int32_t id = TakeObjectId(world);
     const PictureSize picture = world.PictureSizes.Get(item);
     world.Buildings.Last();
     AddBuilding(world, {.Id = id,
                         .Type = item,
                         .Owner = player,
-                        .Hp = static_cast<float>(row->MaxHp),
-                        .MaxHp = static_cast<float>(row->MaxHp),
+                        .Hp = static_cast<float>(row.MaxHp),
+                        .MaxHp = static_cast<float>(row.MaxHp),
                         .Progress = 1,
-                        .ProgressTotal = static_cast<float>(row->ProgressTotal),
+                        .ProgressTotal = static_cast<float>(row.ProgressTotal),
                         .TileX = static_cast<float>(cx),
                         .TileY = static_cast<float>(cy),
                         .Selection = 0,
@@ -57,17 +64,14 @@ bool BuildSite(World& world, const game::Tables& tables, int32_t item, int32_t c
                         .CurrentItem = 0,
                         .ItemTimeLeft = 0,
                         .ItemTimeTotal = 0,
-                        .Energy = row->Energy,
+                        .Energy = row.Energy,
                         .RallyX = static_cast<float>(int64_t{cx} + picture.Width / kCellPicture),
                         .RallyY = static_cast<float>(int64_t{cy} + picture.Height / kCellPicture),
                         .Stance = StanceFor(item),
                         .LifeState = 0,
                         .SpriteVariant = SpriteVariantFor(item, owner)});
     RebuildPassabilityGrid(world);
-    return true;
 }
-
-}  // namespace
 
 bool PlaceBuilding(World& world, const game::Tables& tables, int32_t item, int32_t cx, int32_t cy,
                    int32_t player) {

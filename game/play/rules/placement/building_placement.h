@@ -16,4 +16,14 @@ namespace play {
 bool PlaceBuilding(World& world, const game::Tables& tables, int32_t item, int32_t cx, int32_t cy,
                    int32_t player);
 
+// The stance a building gives the units it produces: 3 (routine) from the vehicle factory, 2 (hunting) from
+// the other factories, 0 from everything else.
+int32_t StanceFor(int32_t item);
+
+// The construction site of the row's building with its top-left cell at (cx, cy) for player (1 to 6), unpaid
+// and untested: the next object number, Progress 1 with the row's hit points, build time and energy, the
+// upgrade mark of the owner's research, the stance for its future units, its rally point diagonally past the
+// footprint; appended to Buildings, and the passability grid rebuilt.
+void AddConstructionSite(World& world, const game::BuildingRow& row, int32_t cx, int32_t cy, int32_t player);
+
 }  // namespace play
