@@ -51,8 +51,10 @@ class PauseE2e : public ::testing::Test {
         // The game of the tests is the installed game whose menu opens on the running map.
         std::filesystem::copy_file(PAUSE_DRIVER, game.Daten("ZORVAK"),
                                    std::filesystem::copy_options::overwrite_existing);
-        // Every load starts fresh storms; without storms a loaded game saves as it was saved.
-        game.Write("Konfigurationen.ini", "[ Spiel ]\r\nF9_Sturm = 0\r\n");
+        // Every load starts fresh storms, and computer players build while a loaded game runs; without
+        // either a loaded game saves as it was saved.
+        game.Write("Konfigurationen.ini",
+                   "[ Spiel ]\r\nF9_Sturm = 0\r\n[ Allgemein ]\r\nF9_Computer = -1\r\n");
         script.Key(kEscape).Wait(2);  // leaves the map's game loop for the pause screen
     }
 
