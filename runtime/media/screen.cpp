@@ -59,6 +59,10 @@ void Screen::RepeatFlip() {
     Show(false, false);
 }
 
+void Screen::Submit() {
+    if (open_) DoSubmit();
+}
+
 void Screen::FinishRendering() {
     if (open_) DoFinish();
 }
@@ -199,6 +203,7 @@ void Screen::Begin3DFrame() {
 void Screen::End3DFrame() {
     Note("End3DFrame", {}, {});
     blend_ = BlendMode::Normal;
+    Submit();
 }
 
 void Screen::SetBlendMode(BlendMode mode) {

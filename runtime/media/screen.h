@@ -64,6 +64,8 @@ class Screen {
     void RepeatFlip();
     // Waits until everything drawn so far is rendered, for timing finished frames.
     void FinishRendering();
+    // Hands what is drawn so far to the renderer, which works on it while the rest is drawn.
+    void Submit();
     // The back buffer as it stands, 32-bit.
     Image ReadScreen();
     // The whole back buffer as a 24-bit uncompressed bitmap file (program path); false when not written.
@@ -138,6 +140,7 @@ class Screen {
     virtual void DoClearScreen(Rgb colour) = 0;
     virtual void DoPresent() = 0;
     virtual void DoFinish() {}
+    virtual void DoSubmit() {}
     virtual Image DoReadScreen() = 0;
     // Drawing on the back buffer; drawing into a picture target this class does itself, on the CPU copy.
     virtual void DoBlit(int32_t n, const Picture& picture, int32_t x, int32_t y, Rect part,

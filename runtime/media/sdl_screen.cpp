@@ -68,6 +68,7 @@ struct FrameFences {
     uint32_t (*clientWaitSync)(Sync sync, uint32_t flags, uint64_t timeout) = nullptr;
     void (*deleteSync)(Sync sync) = nullptr;
     void (*finish)() = nullptr;
+    void (*flush)() = nullptr;
     Sync last = nullptr;
 
     void Load() {
@@ -76,6 +77,7 @@ struct FrameFences {
             reinterpret_cast<decltype(clientWaitSync)>(SDL_GL_GetProcAddress("glClientWaitSync"));
         deleteSync = reinterpret_cast<decltype(deleteSync)>(SDL_GL_GetProcAddress("glDeleteSync"));
         finish = reinterpret_cast<decltype(finish)>(SDL_GL_GetProcAddress("glFinish"));
+        flush = reinterpret_cast<decltype(flush)>(SDL_GL_GetProcAddress("glFlush"));
         if (!clientWaitSync || !deleteSync) fenceSync = nullptr;
     }
     // After a present: waits for the frame presented before it, then marks this one.
@@ -212,6 +214,11 @@ class SdlScreen final : public Screen {
         }
         // Keeps the window answering while nothing polls the input; the events wait in SDL's queue.
         SDL_PumpEvents();
+    }
+
+    void DoSubmit() override {
+        SDL_RenderFlush(renderer_);
+        if (fences_.flush) fences_.flush();
     }
 
     void DoFinish() override {

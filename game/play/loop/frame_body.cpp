@@ -47,6 +47,7 @@ bool RunFrameBody(game::Session& game) {
     RunGroundPhase(game, rules, feedback);
     RunUnitWalk(game);
     RunBuildingWalk(game, rules, feedback);
+    game.Screen->Submit();
     DrawShotsAndEffects(game);
     DrawFogEdges(game);
     DrawOrderMarkersAndPathOverlay(game);

@@ -19,6 +19,7 @@ void RunGroundPhase(game::Session& game, const RuleContext& rules, Feedback& fee
     ShowFinishedFrame(game);
     game.Screen->ClearScreen({0, 0, 0});
     DrawGround(game);
+    game.Screen->Submit();
     ResetFrameCounters(*game.World);
     if (rules.FogPhase == 0) UpdateFog(*game.World, rules, feedback);
 }
