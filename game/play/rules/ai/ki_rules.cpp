@@ -26,9 +26,6 @@ constexpr KiNeed Did722{722, KiTest::Present, R::KiTryResearch722};
 constexpr KiNeed Did723{723, KiTest::Present, R::KiTryResearch723};
 constexpr KiNeed Did724{724, KiTest::Present, R::KiTryResearch724};
 
-constexpr KiRuleRow Row(K kind, int32_t item) {
-    return {{}, 0, kind, item};
-}
 constexpr KiRuleRow Row(K kind, int32_t item, KiNeed a) {
     return {{a}, 1, kind, item};
 }
