@@ -23,6 +23,7 @@ namespace {
 // The back ends that have every blend factor and SDL_RenderGeometry; GLES2 is the faster one on llvmpipe.
 constexpr const char* kRenderers[] = {"opengles2", "opengl"};
 constexpr int32_t kDefaultFontPixels = 16;
+constexpr int32_t kSpritesPerSubmit = 256;
 
 // Colour by the given factors; the screen's own alpha is kept (it stays 255).
 SDL_BlendMode Compose(SDL_BlendFactor source, SDL_BlendFactor destination) {
@@ -217,6 +218,7 @@ class SdlScreen final : public Screen {
     }
 
     void DoSubmit() override {
+        unsubmitted_ = 0;
         SDL_RenderFlush(renderer_);
         if (fences_.flush) fences_.flush();
     }
@@ -348,6 +350,8 @@ class SdlScreen final : public Screen {
             blend = BlendMode::Normal;
             alpha = 255;
         }
+        // Long runs of sprites go to the renderer in parts, which it fills while the next part is drawn.
+        if (++unsubmitted_ >= kSpritesPerSubmit) DoSubmit();
         SDL_SetTextureBlendMode(texture, blends_[static_cast<size_t>(blend)]);
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
         if (s.cornered) {
@@ -478,6 +482,7 @@ class SdlScreen final : public Screen {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;  // the back buffer when the window is larger than the screen
     FrameFences fences_;
+    int32_t unsubmitted_ = 0;            // sprites drawn since the renderer was last handed the drawing
     std::vector<TextureSlot> textures_;  // by picture number
     SpriteAtlas atlas_;                  // the small pictures' 3D sprites
     std::vector<uint32_t> staging_;

@@ -96,7 +96,9 @@ void DrawInterface(game::Session& game) {
     AddHints(game);
     DrawInfoTicker(game);
     DrawBars(game);
+    game.Screen->Submit();
     DrawRadarAndUnitList(game);
+    game.Screen->Submit();
     DrawStatusLine(game);
     DrawMenusAndPanels(game);
     DrawBuildCursor(game);
