@@ -24,33 +24,45 @@ inline void AddTestBuilding(World& world, int32_t type, float tileX, float tileY
                         .LifeState = lifeState});
 }
 
+// A standing unit of full health with no target, order, track or group: weapon 1, range 3, stance 2.
+inline UnitRecord StandingUnit(float id, float type, int32_t owner, float x, float y) {
+    return {.Id = id,
+            .Type = type,
+            .Class = 4,
+            .Owner = owner,
+            .Hp = 100,
+            .MaxHp = 100,
+            .X = x,
+            .Y = y,
+            .TargetId = -1,
+            .DestX = x,
+            .DestY = y,
+            .Weapon = 1,
+            .Range = 3,
+            .Stance = 2,
+            .WaypointX = x,
+            .WaypointY = y,
+            .PlayerOrder = -1,
+            .TrackX = -100,
+            .TrackY = -100,
+            .TrackHeading = -100,
+            .Group = -1};
+}
+
+// Such a unit that turns, drives and shoots: turn rate 10, top speed 50, shots of speed 20 and damage 10
+// every 50 frames.
+inline UnitRecord ArmedUnit(float id, float type, int32_t owner, float x, float y, float maxSpeed = 50) {
+    UnitRecord unit = StandingUnit(id, type, owner, x, y);
+    unit.TurnRate = 10;
+    unit.MaxSpeed = maxSpeed;
+    unit.ShotSpeed = 20;
+    unit.ReloadTime = 50;
+    unit.Damage = 10;
+    return unit;
+}
+
 inline void AddTestUnit(World& world, int32_t type, float x, float y, int32_t owner = 1) {
-    AddUnit(world, {.Id = 100020,
-                    .Type = static_cast<float>(type),
-                    .Class = 4,
-                    .Owner = owner,
-                    .Hp = 100,
-                    .MaxHp = 100,
-                    .X = x,
-                    .Y = y,
-                    .TurnRate = 10,
-                    .MaxSpeed = 50,
-                    .TargetId = -1,
-                    .DestX = x,
-                    .DestY = y,
-                    .Weapon = 1,
-                    .Range = 3,
-                    .ShotSpeed = 20,
-                    .ReloadTime = 50,
-                    .Damage = 10,
-                    .Stance = 2,
-                    .WaypointX = x,
-                    .WaypointY = y,
-                    .PlayerOrder = -1,
-                    .TrackX = -100,
-                    .TrackY = -100,
-                    .TrackHeading = -100,
-                    .Group = -1});
+    AddUnit(world, ArmedUnit(100020, static_cast<float>(type), owner, x, y));
 }
 
 // Seeds the generator so that its next Random(n) gives value.

@@ -11,6 +11,7 @@
 #include "game/play/world/add_records.h"
 #include "game/play/world/item_ids.h"
 #include "game/session/session.h"
+#include "game/testing/test_objects.h"
 #include "runtime/media/recording_sound.h"
 
 namespace play {
@@ -45,32 +46,8 @@ struct UnitWorld {
     UnitRecord& Add(float type, float x, float y, int32_t owner = 1) {
         World& w = world();
         w.Units.Last();
-        AddUnit(w, {.Id = static_cast<float>(100010 + 10 * w.Units.Count()),
-                    .Type = type,
-                    .Class = 4,
-                    .Owner = owner,
-                    .Hp = 100,
-                    .MaxHp = 100,
-                    .X = x,
-                    .Y = y,
-                    .TurnRate = 10,
-                    .MaxSpeed = IsTowerType(type) ? 0.0f : 50.0f,
-                    .TargetId = -1,
-                    .DestX = x,
-                    .DestY = y,
-                    .Weapon = 1,
-                    .Range = 3,
-                    .ShotSpeed = 20,
-                    .ReloadTime = 50,
-                    .Damage = 10,
-                    .Stance = 2,
-                    .WaypointX = x,
-                    .WaypointY = y,
-                    .PlayerOrder = -1,
-                    .TrackX = -100,
-                    .TrackY = -100,
-                    .TrackHeading = -100,
-                    .Group = -1});
+        AddUnit(w, ArmedUnit(static_cast<float>(100010 + 10 * w.Units.Count()), type, owner, x, y,
+                             IsTowerType(type) ? 0.0f : 50.0f));
         return w.Units.Current();
     }
     // The same, sent to (destX, destY) by a move order.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/core/files.h"
+
 namespace installer {
 namespace {
 
@@ -68,16 +70,6 @@ std::optional<Place> PlaceOf(int root, std::string_view path) {
     return place;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 // A new file of a name no one else has taken.
 std::optional<std::pair<Fd, std::string>> NewTempFile(int folder) {
     static unsigned counter = 0;
@@ -127,7 +119,7 @@ bool TargetFolder::WriteFile(std::string_view path, std::string_view bytes, bool
     auto temp = NewTempFile(folder);
     if (!temp) return false;
     auto& [fd, tempName] = *temp;
-    bool ok = WriteAll(fd.Get(), bytes);
+    bool ok = rt::WriteAllTo(fd.Get(), bytes);
     struct stat st {};
     if (ok && program)
         ok = ::fstat(fd.Get(), &st) == 0 && ::fchmod(fd.Get(), st.st_mode | ((st.st_mode & 0444) >> 2)) == 0;

@@ -57,7 +57,9 @@ int CreateTempFile(int dir, const std::string& name, std::string& temp) {
     return -1;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+}  // namespace
+
+bool WriteAllTo(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
@@ -66,8 +68,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 std::optional<std::string> ReadWholeFile(std::string_view path) {
     std::string disk = ResolvePath(path);
@@ -100,7 +100,7 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
     RemoveStaleTempFiles(dir, name);
     std::string temp;
     const int fd = CreateTempFile(dir, name, temp);
-    bool ok = fd >= 0 && WriteAll(fd, bytes);
+    bool ok = fd >= 0 && WriteAllTo(fd, bytes);
     ok = fd >= 0 && ::fsync(fd) == 0 && ok;
     ok = fd >= 0 && ::close(fd) == 0 && ok;
     if (fd >= 0 && (!ok || ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0)) {

@@ -25,6 +25,8 @@ bool WriteFileAtomically(std::string_view path, std::string_view bytes);
 bool IsTempFileOf(std::string_view entry, std::string_view name);
 // Whether two paths name the same file or folder on disk (after links).
 bool SameFile(std::string_view a, std::string_view b);
+// Writes every byte to the open descriptor, going on after interrupted and partial writes.
+bool WriteAllTo(int fd, std::string_view bytes);
 bool FileExists(std::string_view path);
 bool IsFolder(std::string_view path);
 bool DeleteFile(std::string_view path);

@@ -15,10 +15,9 @@
 #include "game/play/interface/sidebar/sidebar_drawing.h"
 #include "game/play/world/add_records.h"
 #include "game/state/game.h"
+#include "game/testing/headless_screen.h"
 #include "game/testing/map_test_game.h"
 #include "game/testing/test_objects.h"
-#include "runtime/core/harness.h"
-#include "runtime/media/sdl_screen.h"
 
 namespace play {
 namespace {
@@ -35,13 +34,9 @@ const std::pair<int32_t, const char*> kPictures[] = {
 class HudScreen : public ::testing::TestWithParam<int32_t> {
   protected:
     void SetUp() override {
-        rt::harness::Settings settings;
-        settings.headless = true;
-        rt::harness::SetForTests(settings);
-        owned = rt::CreateSdlScreen();
-        ASSERT_NE(owned, nullptr);
         const int32_t width = GetParam();
-        ASSERT_TRUE(owned->Open(width, width * 3 / 4, 32, rt::ScreenKind::Window));
+        owned = testing::OpenHeadlessScreen(width, width * 3 / 4);
+        ASSERT_NE(owned, nullptr);
         rt::Screen& screen = *owned;
         game->Screen = &screen;
         game->Tables = testing::ShippedTables();

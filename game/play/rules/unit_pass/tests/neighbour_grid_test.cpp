@@ -12,6 +12,7 @@
 #include "game/play/world/add_records.h"
 #include "game/testing/random_worlds.h"
 #include "game/testing/recording_feedback.h"
+#include "game/testing/test_objects.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
@@ -82,27 +83,7 @@ TEST(NeighbourGrid, OfTheEnemysUnitsAsNearTheFirstListedIsTaken) {
         world.Players[1].Enemy = 2;
         world.PictureSizes.Set(2402, 64, 64);
         const auto add = [&](float id, int32_t owner, float x, float y) {
-            AddUnit(world, {.Id = id,
-                            .Type = 2402,
-                            .Class = 4,
-                            .Owner = owner,
-                            .Hp = 100,
-                            .MaxHp = 100,
-                            .X = x,
-                            .Y = y,
-                            .TargetId = -1,
-                            .DestX = x,
-                            .DestY = y,
-                            .Weapon = 1,
-                            .Range = 3,
-                            .Stance = 2,
-                            .WaypointX = x,
-                            .WaypointY = y,
-                            .PlayerOrder = -1,
-                            .TrackX = -100,
-                            .TrackY = -100,
-                            .TrackHeading = -100,
-                            .Group = -1});
+            AddUnit(world, StandingUnit(id, 2402, owner, x, y));
             world.Units.Last();
         };
         add(100010, 1, 50.5f, 50.5f);

@@ -13,9 +13,8 @@
 #include "game/play/view/fog_edges.h"
 #include "game/play/world/add_records.h"
 #include "game/session/session.h"
+#include "game/testing/headless_screen.h"
 #include "game/testing/test_objects.h"
-#include "runtime/core/harness.h"
-#include "runtime/media/sdl_screen.h"
 
 namespace play {
 namespace {
@@ -51,12 +50,8 @@ Colour Times(Colour c, double f) {
 class ScreenEffects : public ::testing::Test {
   protected:
     void SetUp() override {
-        rt::harness::Settings settings;
-        settings.headless = true;
-        rt::harness::SetForTests(settings);
-        owned = rt::CreateSdlScreen();
+        owned = testing::OpenHeadlessScreen(kWidth, kHeight);
         ASSERT_NE(owned, nullptr);
-        ASSERT_TRUE(owned->Open(kWidth, kHeight, 32, rt::ScreenKind::Window));
         game->Screen = owned.get();
         game->World->FogGrid.Fill(0);
         game->World->MapWidth = game->World->MapHeight = 23;
