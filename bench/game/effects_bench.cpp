@@ -1,8 +1,7 @@
 // What shots and effects cost a finished frame: the headless game loop at 1024 x 768 at midnight on SDL's
 // offscreen screen with the installation's pictures, on a 24 x 24 map of plain sand, without and with 500
 // shots and 2000 effects of every kind in the view: 1500 laid afresh before each frame as a battle leaves
-// them, and the 500 impacts the shots leave in it. Each frame is read back, so the time is that of the
-// rendered frame.
+// them, and the 500 impacts the shots leave in it. A frame's time runs until the renderer has finished it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -115,7 +114,7 @@ void BM_ShotsAndEffects(benchmark::State& state) {
         game->Loop.GameFrame += 1;
         play::RunLoopHead(*game);
         benchmark::DoNotOptimize(play::RunFrameBody(*game));
-        benchmark::DoNotOptimize(game->Screen->ReadScreen());
+        game->Screen->FinishRendering();
     }
     state.counters["effects"] = static_cast<double>(game->World->Effects.Count());
     state.counters["shots"] = static_cast<double>(game->World->Shots.Count());

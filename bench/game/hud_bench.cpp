@@ -1,8 +1,8 @@
 // The running game's interface on SDL's offscreen screen with the installation's pictures: a 160 x 160 map
 // with 1000 tanks and 200 buildings, 0 or 300 of the tanks selected (their list, 300 stance and sell
-// panels) and the radar on. llvmpipe renders lazily, so each frame is read back: BM_HudFrame draws the
-// interface, BM_Bars only its two full pictures (the top bar and the sidebar), BM_EmptyFrame only reads
-// back and shows the frame, for the differences.
+// panels) and the radar on. A frame's time is the interface's drawing until the renderer has finished it;
+// showing the frame is not timed. BM_Bars draws only the interface's two full pictures (the top bar and the
+// sidebar), BM_EmptyFrame nothing, for the differences.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -62,8 +62,6 @@ struct BenchGame {
         }
         game->Cursor.MouseX = 300;
         game->Cursor.MouseY = 300;
-        // The first read-back sets the reading up.
-        benchmark::DoNotOptimize(game->Screen->ReadScreen());
         loaded = selected == selection && world.Buildings.Count() == 200 && world.Units.Count() == kUnits;
         if (!loaded) state.SkipWithError("the map lacks objects");
     }
@@ -71,6 +69,12 @@ struct BenchGame {
     std::unique_ptr<game::Game> game = std::make_unique<game::Game>();
     bool loaded = false;
 };
+
+void ShowUntimed(benchmark::State& state, rt::Screen& screen) {
+    state.PauseTiming();
+    screen.Flip();
+    state.ResumeTiming();
+}
 
 void BM_HudFrame(benchmark::State& state) {
     BenchGame bench(state, state.range(0));
@@ -80,8 +84,8 @@ void BM_HudFrame(benchmark::State& state) {
         // A line in the ticker, so that no hints come.
         if (game.World->InfoMessages.Empty()) play::AddInfoMessage(*game.World, "Spice");
         play::DrawInterface(game);
-        benchmark::DoNotOptimize(game.Screen->ReadScreen());
-        game.Screen->Flip();
+        game.Screen->FinishRendering();
+        ShowUntimed(state, *game.Screen);
     }
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -91,8 +95,8 @@ void BM_EmptyFrame(benchmark::State& state) {
     BenchGame bench(state, 0);
     if (!bench.loaded) return;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.game->Screen->ReadScreen());
-        bench.game->Screen->Flip();
+        bench.game->Screen->FinishRendering();
+        ShowUntimed(state, *bench.game->Screen);
     }
 }
 
@@ -106,8 +110,8 @@ void BM_Bars(benchmark::State& state) {
         screen.DrawSprite3D(game::kTopBar, 0, 0, 255);
         screen.SetSprite3DSize(game::kSidebar, 256, 768);
         screen.DrawSprite3D(game::kSidebar, 768, 0, 255);
-        benchmark::DoNotOptimize(screen.ReadScreen());
-        screen.Flip();
+        screen.FinishRendering();
+        ShowUntimed(state, screen);
     }
 }
 

@@ -42,7 +42,7 @@ void DrawPart(game::Session& game, rt::RecordList<UnitRecord>::Handle start, int
     for (bool ok = units.Select(start); ok && slot < firstSlot + count; ok = units.Next()) {
         const UnitRecord& u = units.Current();
         if (!IsListed(u)) continue;
-        DrawSpriteRect(*game.Screen, UnitListEntry(game, slot, u)[part]);
+        DrawSpriteRect(*game.Screen, UnitListPart(game, slot, u, part));
         ++slot;
     }
 }
@@ -59,14 +59,25 @@ bool IsListed(const UnitRecord& unit) {
 }
 
 std::array<SpriteRect, 4> UnitListEntry(const game::Session& game, int32_t slot, const UnitRecord& unit) {
+    return {UnitListPart(game, slot, unit, 0), UnitListPart(game, slot, unit, 1),
+            UnitListPart(game, slot, unit, 2), UnitListPart(game, slot, unit, 3)};
+}
+
+SpriteRect UnitListPart(const game::Session& game, int32_t slot, const UnitRecord& unit, size_t part) {
     const float s = game.Display.ScreenScale;
     const float x = kIconSide * static_cast<float>(slot / kRows);
     const float y = kTop + kSlotHeight * static_cast<float>(slot % kRows);
     const float left = unit.Hp / unit.MaxHp;
-    return {Scaled(game::kDarkGreySquare, x, y + kIconDrop, kIconSide, kIconSide, s),
-            Scaled(rt::Round(unit.Type), x, y + kIconDrop, kIconSide, kIconSide, s),
-            Scaled(game::kHealthLost, x + left * kIconSide, y, (1 - left) * kIconSide, kBarHeight, s),
-            Scaled(game::kHealthLeft, x, y, left * kIconSide, kBarHeight, s)};
+    switch (part) {
+        case 0:
+            return Scaled(game::kDarkGreySquare, x, y + kIconDrop, kIconSide, kIconSide, s);
+        case 1:
+            return Scaled(rt::Round(unit.Type), x, y + kIconDrop, kIconSide, kIconSide, s);
+        case 2:
+            return Scaled(game::kHealthLost, x + left * kIconSide, y, (1 - left) * kIconSide, kBarHeight, s);
+        default:
+            return Scaled(game::kHealthLeft, x, y, left * kIconSide, kBarHeight, s);
+    }
 }
 
 void DrawSpriteRect(rt::Screen& screen, const SpriteRect& p) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 
 #include "game/play/world/records.h"
@@ -20,6 +21,8 @@ struct SpriteRect {
 // One unit's entry in slot `slot` (0 at the top of the first column), in drawing order: the grey square,
 // the unit's picture, the lost and the remaining part of its health.
 std::array<SpriteRect, 4> UnitListEntry(const game::Session& game, int32_t slot, const UnitRecord& unit);
+// Part `part` (0 to 3) of that entry alone.
+SpriteRect UnitListPart(const game::Session& game, int32_t slot, const UnitRecord& unit, size_t part);
 void DrawSpriteRect(rt::Screen& screen, const SpriteRect& part);
 
 // Whether the unit has an entry: selected and in play.
