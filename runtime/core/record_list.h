@@ -19,7 +19,7 @@ namespace rt {
 
 template <class T>
 class RecordList {
-public:
+  public:
     // Names one record for Select(); it goes stale when the record is deleted.
     struct Handle {
         int32_t index = -1;
@@ -52,8 +52,10 @@ public:
             Node& cur = nodes_[current_];
             node.prev = current_;
             node.next = cur.next;
-            if (cur.next != kNone) nodes_[cur.next].prev = n;
-            else last_ = n;
+            if (cur.next != kNone)
+                nodes_[cur.next].prev = n;
+            else
+                last_ = n;
             cur.next = n;
         }
         current_ = n;
@@ -92,10 +94,14 @@ public:
         if (current_ == kNone) return;
         int32_t n = current_;
         Node& node = nodes_[n];
-        if (node.prev != kNone) nodes_[node.prev].next = node.next;
-        else first_ = node.next;
-        if (node.next != kNone) nodes_[node.next].prev = node.prev;
-        else last_ = node.prev;
+        if (node.prev != kNone)
+            nodes_[node.prev].next = node.next;
+        else
+            first_ = node.next;
+        if (node.next != kNone)
+            nodes_[node.next].prev = node.prev;
+        else
+            last_ = node.prev;
         current_ = node.prev;
         Release(n);
         --count_;
@@ -128,8 +134,15 @@ public:
     void ForEachConst(F&& f) const {
         for (int32_t n = first_; n != kNone; n = nodes_[n].next) f(nodes_[n].value);
     }
+    // Whether f holds for a record; the walk stops at the first that does.
+    template <class F>
+    bool AnyConst(F&& f) const {
+        for (int32_t n = first_; n != kNone; n = nodes_[n].next)
+            if (f(nodes_[n].value)) return true;
+        return false;
+    }
 
-private:
+  private:
     static constexpr int32_t kNone = -1;
     struct Node {
         T value;
@@ -171,16 +184,19 @@ private:
 // Restores the list's current element (or its absence) when the scope ends.
 template <class T>
 class KeepCurrent {
-public:
-    explicit KeepCurrent(RecordList<T>& list) : list_(list), had_(list.HasCurrent()), handle_(list.Remember()) {}
+  public:
+    explicit KeepCurrent(RecordList<T>& list)
+        : list_(list), had_(list.HasCurrent()), handle_(list.Remember()) {}
     ~KeepCurrent() {
-        if (had_) list_.Select(handle_);
-        else list_.Rewind();
+        if (had_)
+            list_.Select(handle_);
+        else
+            list_.Rewind();
     }
     KeepCurrent(const KeepCurrent&) = delete;
     KeepCurrent& operator=(const KeepCurrent&) = delete;
 
-private:
+  private:
     RecordList<T>& list_;
     bool had_;
     typename RecordList<T>::Handle handle_;

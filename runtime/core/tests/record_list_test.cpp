@@ -33,6 +33,19 @@ TEST(RecordList, AddLinksAfterCurrentOrFirst) {
     EXPECT_EQ(l.Count(), 5u);
 }
 
+TEST(RecordList, AnyConstWalksInListOrderUpToTheFirstMatch) {
+    List l;
+    EXPECT_FALSE(l.AnyConst([](const Rec&) { return true; }));
+    for (int i = 1; i <= 4; ++i) l.Add({i});
+    std::vector<int> seen;
+    EXPECT_TRUE(l.AnyConst([&](const Rec& r) {
+        seen.push_back(r.v);
+        return r.v % 3 == 0;
+    }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(l.AnyConst([](const Rec& r) { return r.v > 4; }));
+}
+
 TEST(RecordList, CompletedWalkLeavesLastCurrentSoAddAppends) {
     List l;
     for (int i = 1; i <= 3; ++i) l.Add({i});

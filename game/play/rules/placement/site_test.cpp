@@ -9,14 +9,12 @@
 namespace play {
 namespace {
 
-// The pictures have 64 pixels a cell; placed at a wider pitch, two footprints collide exactly when they
-// share a cell, although touching rectangles count as colliding.
-constexpr int64_t kBuildingPitch = 65;
 constexpr int64_t kTowerPitch = 70;
 constexpr int64_t kTilePicture = 64;
 constexpr int32_t kFirstEarthTile = 4121;
 constexpr int32_t kLastEarthTile = 4124;
 constexpr int32_t kCellPixels = 32;
+constexpr int64_t kEdgeCells = 1;  // a footprint on the edge's cells is refused
 
 PlacedPicture Placed(const PictureSize& size, int64_t x, int64_t y) {
     return {x, y, size.Width, size.Height};
@@ -24,11 +22,6 @@ PlacedPicture Placed(const PictureSize& size, int64_t x, int64_t y) {
 
 bool IsEarthTile(int32_t sprite) {
     return sprite >= kFirstEarthTile && sprite <= kLastEarthTile;
-}
-
-std::optional<PlacedPicture> BuildingPicture(const World& world, const BuildingRecord& b) {
-    return Placed(world.PictureSizes.Get(b.Type), rt::Round(b.TileX * kBuildingPitch),
-                  rt::Round(b.TileY * kBuildingPitch));
 }
 
 // A tower stands at its cell's centre, so its picture centred there at the wider pitch lies inside the
@@ -40,39 +33,43 @@ std::optional<PlacedPicture> TowerPicture(const World& world, const UnitRecord& 
                   int64_t{rt::Round(u.Y * kTowerPitch)} - u.Height / 2);
 }
 
-std::optional<PlacedPicture> NoGroundTile(const FloorPlateRecord& p) {
-    if (IsEarthTile(p.Sprite)) return std::nullopt;
-    return PlacedPicture{p.TileX * kBuildingPitch, p.TileY * kBuildingPitch, kTilePicture, kTilePicture};
+}  // namespace
+
+PlacedPicture BuildingPicture(const World& world, const BuildingRecord& b) {
+    return Placed(world.PictureSizes.Get(b.Type), rt::Round(b.TileX * kBuildingPitch),
+                  rt::Round(b.TileY * kBuildingPitch));
 }
 
-// Whether a record of the list, as pictureOf places it (nothing: it never blocks), collides with the site.
-template <class Record, class PictureOf>
-bool AnyCollides(const rt::RecordList<Record>& list, const PlacedPicture& site, PictureOf pictureOf) {
-    bool blocked = false;
-    list.ForEachConst([&](const Record& r) {
-        if (blocked) return;
-        if (const std::optional<PlacedPicture> there = pictureOf(r)) blocked = PicturesCollide(*there, site);
-    });
-    return blocked;
+std::optional<PlacedPicture> NonEarthPicture(const FloorPlateRecord& plate) {
+    if (IsEarthTile(plate.Sprite)) return std::nullopt;
+    return PlacedPicture{plate.TileX * kBuildingPitch, plate.TileY * kBuildingPitch, kTilePicture,
+                         kTilePicture};
 }
 
-bool BeyondMapEdge(const World& world, const PictureSize& item, int32_t cx, int32_t cy) {
+bool NearMapEdge(const World& world, const PictureSize& item, int64_t cx, int64_t cy, int64_t margin) {
     const int64_t cellsWide = item.Width / 2 / kCellPixels;
     const int64_t cellsHigh = item.Height / 2 / kCellPixels;
-    return cx < 1 || cy < 1 || cx > world.MapWidth - cellsWide - 1 || cy > world.MapHeight - cellsHigh - 1;
+    return cx < margin || cy < margin || cx > world.MapWidth - cellsWide - margin ||
+           cy > world.MapHeight - cellsHigh - margin;
 }
-
-}  // namespace
 
 bool IsSiteBlocked(const World& world, int32_t item, int32_t cx, int32_t cy) {
     const PictureSize picture = world.PictureSizes.Get(item);
     const PlacedPicture site = Placed(picture, cx * kBuildingPitch, cy * kBuildingPitch);
     const PlacedPicture towerSite = Placed(picture, cx * kTowerPitch, cy * kTowerPitch);
-    return BeyondMapEdge(world, picture, cx, cy) ||
-           AnyCollides(world.Buildings, site,
-                       [&](const BuildingRecord& b) { return BuildingPicture(world, b); }) ||
-           AnyCollides(world.Units, towerSite, [&](const UnitRecord& u) { return TowerPicture(world, u); }) ||
-           AnyCollides(world.FloorPlates, site, NoGroundTile);
+    const auto building = [&](const BuildingRecord& b) {
+        return PicturesCollide(BuildingPicture(world, b), site);
+    };
+    const auto tower = [&](const UnitRecord& u) {
+        const std::optional<PlacedPicture> there = TowerPicture(world, u);
+        return there && PicturesCollide(*there, towerSite);
+    };
+    const auto ground = [&](const FloorPlateRecord& p) {
+        const std::optional<PlacedPicture> there = NonEarthPicture(p);
+        return there && PicturesCollide(*there, site);
+    };
+    return NearMapEdge(world, picture, cx, cy, kEdgeCells) || world.Buildings.AnyConst(building) ||
+           world.Units.AnyConst(tower) || world.FloorPlates.AnyConst(ground);
 }
 
 }  // namespace play
