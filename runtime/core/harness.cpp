@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <mutex>
 
+#include "runtime/core/files.h"
 #include "runtime/core/program_end.h"
 #include "runtime/core/text1252.h"
 
@@ -110,12 +110,7 @@ void WriteTraceLine(std::initializer_list<std::string_view> fields, bool convert
     // One write on an O_APPEND descriptor, so the lines of programs that share the file never mix.
     int fd = ::open(s.traceFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    for (size_t done = 0; done < line.size();) {
-        ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
+    WriteAllTo(fd, line);
     ::close(fd);
 }
 

@@ -1,7 +1,5 @@
 #include "game/play/interface/sprite_text.h"
 
-#include <iterator>
-
 #include "game/assets/pictures.h"
 #include "runtime/core/numbers.h"
 
@@ -11,11 +9,6 @@ namespace {
 constexpr int32_t kBoxAlpha = 170;
 constexpr int32_t kFirstCode = 30;  // the strip's cell 0
 constexpr int32_t kLastCode = 149;
-// Windows-1252 "Ä", "Ö", "Ü", "ä", "ö", "ü", "ß", "§", which the strip keeps at 130 to 137.
-constexpr unsigned char kGermanLetters[] = {196, 214, 220, 228, 246, 252, 223, 167};
-constexpr int32_t kFirstGermanCell = 130;
-constexpr int32_t kFirstDrawnCode = 32;  // the blank; the cells before it are empty
-constexpr int32_t kLastDrawnCode = 126;
 
 // The left edge of a line's cell or box from where it stands for a left-aligned line.
 float Aligned(float from, int32_t align, int32_t n, float g) {
@@ -25,20 +18,6 @@ float Aligned(float from, int32_t align, int32_t n, float g) {
 }
 
 }  // namespace
-
-int32_t GlyphCode(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kGermanLetters)); ++i)
-        if (kGermanLetters[static_cast<size_t>(i)] == code) return kFirstGermanCell + i;
-    return code;
-}
-
-bool HasGlyph(char c) {
-    const int32_t code = GlyphCode(c);
-    // The bytes 130 to 137 themselves have no cell of their own: the German letters stand there.
-    if (code != static_cast<unsigned char>(c)) return true;
-    return code >= kFirstDrawnCode && code <= kLastDrawnCode;
-}
 
 void DrawSpriteText(game::Session& game, std::string_view text, float x, float y, int32_t align,
                     int32_t box) {

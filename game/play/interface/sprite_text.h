@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/play/world/glyph_codes.h"
 #include "game/session/session.h"
 
 namespace play {
@@ -18,13 +19,5 @@ inline constexpr int32_t kAlignLeft = 1;
 // nothing. box 1 first draws the translucent black box that reaches half a cell beyond the text. A
 // character without a cell draws nothing and still takes its place.
 void DrawSpriteText(game::Session& game, std::string_view text, float x, float y, int32_t align, int32_t box);
-
-// The strip's code for a Windows-1252 character: the byte, but "Ä", "Ö", "Ü", "ä", "ö", "ü", "ß", "§"
-// give 130 to 137.
-int32_t GlyphCode(char c);
-
-// Whether the strip shows the character: the blank, the printable ASCII characters and the eight German
-// letters. Every other cell is empty.
-bool HasGlyph(char c);
 
 }  // namespace play

@@ -9,13 +9,12 @@
 #include "game/play/save/save_checks.h"
 #include "game/play/save/save_game.h"
 #include "game/play/world/add_records.h"
+#include "game/play/world/chat_text.h"
 
 namespace play {
 namespace {
 
 constexpr std::string_view kChat = "CHAT";
-// No typed line comes near it; a longer one is not put into the ticker.
-constexpr size_t kMaxChatLine = 256;
 constexpr int32_t kStormFields = 4;
 constexpr int32_t kClockFields = 3;
 
@@ -100,9 +99,9 @@ bool IsWhole(net::MessageReader in, bool fromHost) {
 
 std::string ReadChat(net::MessageReader& in, World& world) {
     if (in.GetString() != kChat) return {};
-    const std::string_view line = in.GetString();
-    if (line.size() > kMaxChatLine) return {};
-    std::string chat(line);
+    // Another machine's line is no more to be trusted than its records.
+    std::string chat(in.GetString());
+    KeepChatCharacters(chat, kReceivedChatMax);
     AddInfoMessage(world, chat);
     return chat;
 }

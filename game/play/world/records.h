@@ -60,7 +60,7 @@ struct UnitRecord {
     float TrackY = 0;
     float TrackHeading = 0;
     int32_t TrackLaid = 0;
-    int32_t Group = 0;  // kNoGroup or a group number
+    int32_t Group = 0;  // kNoGroup or a group number; 0, a bare record's, is no group but draws the digit 0
     bool operator==(const UnitRecord&) const = default;
 };
 

@@ -34,10 +34,14 @@ float ZoomInRange(float zoom) {
     return std::isnan(zoom) ? kStartZoom : std::clamp(zoom, kMinZoom, kMaxZoom);
 }
 
+void SetZoom(game::Display& display, float zoom) {
+    display.Zoom = ZoomInRange(zoom);
+    display.ZoomScale = display.ScreenScale * display.Zoom;
+}
+
 void BringViewIntoRange(game::Session& game) {
     game::Display& display = game.Display;
-    display.Zoom = ZoomInRange(display.Zoom);
-    display.ZoomScale = display.ScreenScale * display.Zoom;
+    SetZoom(display, display.Zoom);
     game.Camera = {FiniteOrZero(game.Camera.CameraX), FiniteOrZero(game.Camera.CameraY)};
 }
 

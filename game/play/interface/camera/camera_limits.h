@@ -15,6 +15,8 @@ inline constexpr float kMinZoom = 0.5f;
 inline constexpr float kMaxZoom = 2.0f;
 // Within kMinZoom to kMaxZoom; what is no number at all is the zoom of a fresh start.
 float ZoomInRange(float zoom);
+// The zoom brought within its range, and the scale of the map view that follows from it.
+void SetZoom(game::Display& display, float zoom);
 
 // For a view read from a save or set up by a map: the zoom within its range, and a camera coordinate that
 // is no finite number at 0. The limits follow at the end of the frame, as for every other move.

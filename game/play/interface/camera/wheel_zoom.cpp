@@ -24,9 +24,9 @@ void ApplyWheelZoom(game::Session& game) {
     const int32_t notches = game.Input != nullptr ? game.Input->WheelMove() : 0;
     game::Display& display = game.Display;
     const float old = display.Zoom;
-    display.Zoom = ZoomInRange(old + static_cast<float>(notches) * kZoomStep);
-    if (display.Zoom == old) return;
-    display.ZoomScale = display.ScreenScale * display.Zoom;
+    const float zoom = ZoomInRange(old + static_cast<float>(notches) * kZoomStep);
+    if (zoom == old) return;
+    SetZoom(display, zoom);
     const float half = static_cast<float>(ZoomShift(old, display.Zoom, display.ScreenHeight)) / 2;
     game.Camera.CameraX += half;
     game.Camera.CameraY += half;

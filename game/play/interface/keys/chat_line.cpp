@@ -1,6 +1,5 @@
 #include "game/play/interface/keys/chat_line.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "game/assets/pictures.h"
@@ -39,11 +38,6 @@ void DrawChatBar(game::Session& game) {
 
 }  // namespace
 
-void KeepChatCharacters(std::string& line) {
-    std::erase_if(line, [](char c) { return !HasGlyph(c); });
-    if (line.size() > kChatMax) line.resize(kChatMax);
-}
-
 void UpdateChat(game::Session& game) {
     game::InputState& input = game.InputState;
     game::TextEntryState& entry = input.TextEntry;
@@ -60,7 +54,6 @@ void UpdateChat(game::Session& game) {
     game::TextInputUpdate(entry, input.Keyboard, input.Snapshot, input.KeyMappings, world.LocalPlayer,
                           [&world](std::string_view line) { AddInfoMessage(world, std::string(line)); });
     entry.ChatText = entry.EditText;
-    KeepChatCharacters(entry.ChatText);
     DrawChatBar(game);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/assets/pictures.h"
+#include "game/play/rules/view_window.h"
 #include "runtime/core/numbers.h"
 
 namespace play {
@@ -19,14 +20,12 @@ void DrawDragBox(game::Session& game) {
     const float dy = static_cast<float>(int64_t{ui.DragEndY} - ui.DragStartY);
     const bool sameSign = (dx > 0 && dy > 0) || (dx < 0 && dy < 0);
     const float top = static_cast<float>(sameSign ? ui.DragStartY : ui.DragEndY);
-    const auto at = [zoomScale](float worldPixel, float camera) {
-        return rt::Round(static_cast<float>(rt::Round(worldPixel + camera)) * zoomScale);
-    };
     rt::Screen& screen = *game.Screen;
     screen.SetSprite3DSize(game::kCursorPoint, rt::Round(dx * zoomScale),
                            rt::Round((sameSign ? dy : -dy) * zoomScale));
-    screen.DrawSprite3D(game::kCursorPoint, at(static_cast<float>(ui.DragStartX), game.Camera.CameraX),
-                        at(top, game.Camera.CameraY), kDragBoxAlpha);
+    screen.DrawSprite3D(game::kCursorPoint,
+                        MapToScreen(static_cast<float>(ui.DragStartX), game.Camera.CameraX, zoomScale),
+                        MapToScreen(top, game.Camera.CameraY, zoomScale), kDragBoxAlpha);
 }
 
 }  // namespace play

@@ -11,6 +11,7 @@
 #include "game/net/message_bank.h"
 #include "game/play/net/tests/state_worlds.h"
 #include "game/play/world/add_records.h"
+#include "game/play/world/chat_text.h"
 
 namespace play {
 namespace {
@@ -324,6 +325,21 @@ TEST_F(Exchange, AChatLineGoesIntoTheTicker) {
     Message none = FromClient(*client);
     EXPECT_EQ(ApplyClientStateMessage(*host, none.Bank, 2).Chat, "");
     EXPECT_EQ(host->InfoMessages.Count(), 1u);
+}
+
+// Another machine may send any bytes: the ticker gets only what the sprite font draws, no more of it than
+// the sender's mark and a typed line.
+TEST_F(Exchange, ADamagedChatLineArrivesFiltered) {
+    const std::string typed(kChatMax, 'a');
+    std::string damaged;
+    for (char c : typed) damaged += std::string{c, '\x07', '\x1b', '\x90', '\xff'};
+    damaged += std::string(40, 'b') + '\n';
+    Message m = FromClient(*client, 25, &damaged);
+    const StateReceived got = ApplyClientStateMessage(*host, m.Bank, 2);
+    const std::string shown = "Spieler 2: " + typed;
+    EXPECT_EQ(got.Chat, shown);
+    ASSERT_EQ(host->InfoMessages.Count(), 1u);
+    EXPECT_EQ(All(host->InfoMessages)[0].Text, shown);
 }
 
 // 1000 units with their paths, 200 buildings and 200 shots a side: far beyond one bank, still whole.

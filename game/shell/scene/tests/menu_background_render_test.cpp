@@ -14,12 +14,11 @@
 #include "game/shell/scene/menu_globe.h"
 #include "game/shell/scene/menu_stars.h"
 #include "game/shell/scene/menu_ticker.h"
+#include "game/testing/headless_screen.h"
 #include "game/testing/menu_test_sizes.h"
 #include "runtime/core/files.h"
-#include "runtime/core/harness.h"
 #include "runtime/core/numbers.h"
 #include "runtime/core/paths.h"
-#include "runtime/media/sdl_screen.h"
 
 namespace shell {
 namespace {
@@ -41,13 +40,9 @@ int32_t Brightness(rt::Rgb c) {
 class MenuRenderTest : public ::testing::Test {
   protected:
     void Open(const MenuLayout& layout) {
-        rt::harness::Settings settings;
-        settings.headless = true;
-        rt::harness::SetForTests(settings);
-        owned = rt::CreateSdlScreen();
+        owned = play::testing::OpenHeadlessScreen(layout.ScreenWidth, layout.ScreenHeight);
         ASSERT_NE(owned, nullptr);
         screen = owned.get();
-        ASSERT_TRUE(screen->Open(layout.ScreenWidth, layout.ScreenHeight, 32, rt::ScreenKind::Window));
         screen->ClearScreen({});
     }
 

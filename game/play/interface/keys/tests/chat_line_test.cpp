@@ -14,8 +14,9 @@ namespace {
 
 using game::kEscape;
 using game::kReturn;
-
-constexpr int32_t kA = 30, kB = 48, kDigit3 = game::kDigit1 + 2;
+using testing::kA;
+using testing::kB;
+using testing::kDigit3;
 
 class ChatLine : public testing::KeysTestGame {
   protected:
@@ -117,23 +118,18 @@ TEST_F(ChatLine, OnlyCharactersOfTheSpriteFontAndAtMostSixtyAreKept) {
     EXPECT_EQ(Ticker(), std::vector<std::string>{"Spieler 1: " + kept});
 }
 
-TEST_F(ChatLine, TheBarSitsAtTheBottomAndItsCursorBlinks) {
+TEST_F(ChatLine, TheBarSitsAtTheBottomOfTheScreen) {
     struct Case {
         const char* what;
-        int32_t width, height, spin;
+        int32_t width, height;
         std::vector<std::string> calls;
     };
-    // "ab" with the cursor after it; the glyphs are left out.
+    // "ab" typed; only the bar's own calls are kept.
     const Case cases[] = {
-        {"1024 x 768, cursor on",
-         1024,
-         768,
-         5,
-         {"SetSprite3DSize 9012 768 30", "DrawSprite3D 9012 0 738 170"}},
+        {"1024 x 768", 1024, 768, {"SetSprite3DSize 9012 768 30", "DrawSprite3D 9012 0 738 170"}},
         {"1280 x 1024 counts from the screen's bottom",
          1280,
          1024,
-         5,
          {"SetSprite3DSize 9012 960 38", "DrawSprite3D 9012 0 986 170"}},
     };
     for (const Case& c : cases) {
@@ -146,7 +142,6 @@ TEST_F(ChatLine, TheBarSitsAtTheBottomAndItsCursorBlinks) {
         entry() = {};
         Tap(kReturn);
         Type({kA, kB});
-        game().Loop.SpinAngle = c.spin;
         screen.ClearCalls();
         Frame();
         std::vector<std::string> bar;

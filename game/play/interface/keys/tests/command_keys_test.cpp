@@ -15,8 +15,7 @@ using game::kDigit1;
 using game::kLeftAlt;
 using game::kLeftCtrl;
 using game::kLeftShift;
-
-constexpr int32_t kDigit3 = kDigit1 + 2;
+using testing::kDigit3;
 
 class CommandKeys : public testing::KeysTestGame {
   protected:

@@ -22,6 +22,11 @@
 
 namespace play::testing {
 
+// Key codes the tests type.
+inline constexpr int32_t kA = 30;
+inline constexpr int32_t kB = 48;
+inline constexpr int32_t kDigit3 = game::kDigit1 + 2;
+
 class KeysTestGame : public ::testing::Test {
   protected:
     KeysTestGame() {
@@ -36,18 +41,12 @@ class KeysTestGame : public ::testing::Test {
     World& world() { return fixture.world(); }
 
     // One frame's last steps with exactly these keys held.
-    void Frame(std::initializer_list<int32_t> held = {}) {
-        game().InputState.Snapshot.KeyDown = {};
-        for (int32_t key : held) game().InputState.Snapshot.KeyDown[static_cast<size_t>(key)] = true;
-        RunViewAndKeySteps(game());
-    }
+    void Frame(std::initializer_list<int32_t> held = {}) { RunHolding(held); }
     // The key pressed in one frame and released in the next, the others held through both.
     void Tap(int32_t key, std::initializer_list<int32_t> held = {}) {
         std::vector<int32_t> down(held);
         down.push_back(key);
-        game().InputState.Snapshot.KeyDown = {};
-        for (int32_t k : down) game().InputState.Snapshot.KeyDown[static_cast<size_t>(k)] = true;
-        RunViewAndKeySteps(game());
+        RunHolding(down);
         Frame(held);
     }
     void Type(const std::vector<int32_t>& keys) {
@@ -80,6 +79,14 @@ class KeysTestGame : public ::testing::Test {
 
     UnitWorld fixture{40, 40};
     rt::RecordingScreen screen;
+
+  private:
+    template <class Keys>
+    void RunHolding(const Keys& held) {
+        game().InputState.Snapshot.KeyDown = {};
+        for (int32_t key : held) game().InputState.Snapshot.KeyDown[static_cast<size_t>(key)] = true;
+        RunViewAndKeySteps(game());
+    }
 };
 
 }  // namespace play::testing
