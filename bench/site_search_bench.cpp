@@ -3,7 +3,6 @@
 // finds the blocked cells once, against the direct one, which walks the map for every try.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "game/play/rules/ai/site_search.h"
@@ -22,11 +21,7 @@ constexpr int32_t kSandReach = 10;
 std::unique_ptr<play::World> SandBaseMap() {
     auto world = std::make_unique<play::World>();
     play::testing::RandomSiteMap(*world, 7, kSide, kBuildings);
-    for (bool ok = world->FloorPlates.First(); ok; ok = world->FloorPlates.Next()) {
-        play::FloorPlateRecord& p = world->FloorPlates.Current();
-        if (std::abs(p.TileX - kBase.X) <= kSandReach && std::abs(p.TileY - kBase.Y) <= kSandReach)
-            p.Sprite = play::testing::kSandTile;
-    }
+    play::testing::PaintSquare(*world, kBase.X, kBase.Y, kSandReach, play::testing::kSandTile);
     return world;
 }
 

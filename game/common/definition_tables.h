@@ -82,8 +82,11 @@ const Row* FindInfoRow(const std::vector<Row>& rows, int32_t id) {
 int32_t DamageFactor(const Tables& tables, int32_t weapon, int32_t unitClass);
 
 // The item tables by a number that may come from a map or a save: 0 and "" outside the tables.
+inline int32_t PriceOf(const std::array<int32_t, kItemTableSize>& prices, int64_t id) {
+    return id >= 0 && id < kItemTableSize ? prices[static_cast<size_t>(id)] : 0;
+}
 inline int32_t PriceOf(const Tables& tables, int64_t id) {
-    return id >= 0 && id < kItemTableSize ? tables.ItemPrice[static_cast<size_t>(id)] : 0;
+    return PriceOf(tables.ItemPrice, id);
 }
 inline std::string_view NameOf(const Tables& tables, int64_t id) {
     return id >= 0 && id < kItemTableSize ? std::string_view(tables.ItemName[static_cast<size_t>(id)])

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 
 #include "game/play/world/add_records.h"
@@ -32,6 +33,25 @@ inline void SetPlate(World& world, int32_t x, int32_t y, int32_t sprite) {
     }
 }
 
+// Gives every plate at most reach cells from cell cx, cy in both directions the sprite that pick() returns,
+// asked plate by plate in the list's order, in one walk of the plates.
+template <class Pick>
+void PaintSquare(World& world, int64_t cx, int64_t cy, int64_t reach, Pick pick) {
+    for (bool ok = world.FloorPlates.First(); ok; ok = world.FloorPlates.Next()) {
+        FloorPlateRecord& p = world.FloorPlates.Current();
+        if (std::abs(p.TileX - cx) <= reach && std::abs(p.TileY - cy) <= reach) p.Sprite = pick();
+    }
+}
+inline void PaintSquare(World& world, int64_t cx, int64_t cy, int64_t reach, int32_t sprite) {
+    PaintSquare(world, cx, cy, reach, [sprite] { return sprite; });
+}
+
+// Gives every plate of the map the sprite.
+inline void PaintMap(World& world, int32_t sprite) {
+    for (bool ok = world.FloorPlates.First(); ok; ok = world.FloorPlates.Next())
+        world.FloorPlates.Current().Sprite = sprite;
+}
+
 inline void AddTower(World& world, int32_t type, int32_t cellX, int32_t cellY, int32_t owner = 1) {
     AddTestUnit(world, type, static_cast<float>(cellX), static_cast<float>(cellY), owner);  // + 0.5 on add
 }
@@ -48,11 +68,7 @@ inline void RandomSiteMap(World& world, uint32_t seed, int32_t side, int32_t bui
     world.PictureSizes.Set(1420, 0, 0);      // a picture that is missing
     for (int32_t i = 0; i < side * side / 40; ++i) {
         const int32_t cx = pick(0, side), cy = pick(0, side), r = pick(0, 2);
-        for (bool ok = world.FloorPlates.First(); ok; ok = world.FloorPlates.Next()) {
-            FloorPlateRecord& p = world.FloorPlates.Current();
-            if (std::abs(p.TileX - cx) <= r && std::abs(p.TileY - cy) <= r)
-                p.Sprite = kSandTile + pick(0, 300);
-        }
+        PaintSquare(world, cx, cy, r, [&] { return kSandTile + pick(0, 300); });
     }
     const int32_t types[] = {1000, 1100, 1200, 1220, 1230, 1300, 1400, 1420, 1052};
     for (int32_t i = 0; i < buildings; ++i) {

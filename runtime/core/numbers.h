@@ -24,6 +24,16 @@ constexpr int32_t Saturate(int64_t v) {
 constexpr void AddSaturated(int32_t& counter, int64_t amount) {
     counter = Saturate(int64_t{counter} + amount);
 }
+// Whether money reaches price, both taken in 64 bits.
+constexpr bool Reaches(int32_t money, int64_t price) {
+    return int64_t{money} - price >= 0;
+}
+// Pays price from money when it reaches that far; false and money untouched otherwise.
+constexpr bool TryPay(int32_t& money, int64_t price) {
+    if (!Reaches(money, price)) return false;
+    AddSaturated(money, -price);
+    return true;
+}
 
 // Degrees in, single precision out, computed in double like the original's helpers.
 float SinDeg(double degrees);

@@ -21,6 +21,7 @@
 #include "game/play/rules/ai/computer_price.h"
 #include "game/play/world/item_ids.h"
 #include "game/play/world/production_queue.h"
+#include "game/play/world/research_fields.h"
 #include "game/testing/map_test_game.h"
 #include "runtime/core/numbers.h"
 #include "tests/game/game_runs.h"
@@ -65,9 +66,9 @@ std::string FrameAndHour(int32_t frame) {
 }
 
 int32_t ResearchDone(const play::PlayerRecord& p) {
-    return p.Research712 + p.Research713 + p.Research714 + p.Research715 + p.Research716 + p.Research722 +
-           p.Research723 + p.Research724 + p.Research725 + p.Research726 + p.Research731 + p.Research732 +
-           p.Research733 + p.Research734;
+    int32_t done = 0;
+    for (const int32_t item : play::kResearchItems) done += play::ResearchValue(p, item);
+    return done;
 }
 
 // A building's cells.
@@ -210,8 +211,7 @@ int64_t PaidFor(const play::World& before, const play::World& now, int32_t playe
         if (b.CurrentItem != old.CurrentItem && b.CurrentItem > 0) items.push_back(b.CurrentItem);
         while (std::optional<play::QueueEntry> entry = play::TakeQueueEntry(queue))
             items.push_back(entry->Item);
-        for (int32_t item : items)
-            paid += play::ComputerPrice(tables.ItemPrice[static_cast<size_t>(item)], difficulty);
+        for (int32_t item : items) paid += play::ComputerPrice(game::PriceOf(tables, item), difficulty);
     });
     return paid;
 }

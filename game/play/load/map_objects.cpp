@@ -21,14 +21,15 @@ struct ObjectLine {
     int32_t Id, X, Y, Owner, Delay;
 };
 
+// Work vehicles go about their work, fighters pursue.
 int32_t UnitStance(int32_t id) {
-    return id == 2001 || id == 2002 ? 3 : 2;  // work vehicles go about their work, fighters pursue
+    return id == 2001 || id == 2002 ? kStanceRoutine : kStanceHunting;
 }
 
 // The stance that a building gives the units it produces.
 int32_t BuildingStance(int32_t id) {
-    if (id == kWorkVehicleFactory) return 3;
-    return id > kWorkVehicleFactory && id < 1270 ? 2 : 0;
+    if (id == kWorkVehicleFactory) return kStanceRoutine;
+    return id > kWorkVehicleFactory && id < 1270 ? kStanceHunting : kStancePassive;
 }
 
 void AddMapUnit(World& world, const game::Tables& tables, const ObjectLine& o) {

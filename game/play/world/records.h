@@ -19,6 +19,13 @@ constexpr int32_t GroupOrNone(int32_t group) {
     return IsGroupNumber(group) ? group : kNoGroup;
 }
 
+// The Stance of a unit or a building (for a factory, the stance its units start with), in the order of the
+// stance buttons.
+inline constexpr int32_t kStancePassive = 0;
+inline constexpr int32_t kStanceHolding = 1;  // aggressive without pursuit
+inline constexpr int32_t kStanceHunting = 2;  // aggressive with pursuit
+inline constexpr int32_t kStanceRoutine = 3;  // work vehicles go about their work
+
 // A unit in play; a finished guard tower is a unit too. Positions are cells, a cell's centre at +0.5.
 struct UnitRecord {
     float Id = 0;  // ObjectId

@@ -19,7 +19,7 @@ void FillAiInventory(const World& world, int32_t player, AiInventory& inventory)
     inventory.Entries[kInventoryMoney] = record.Money;
     inventory.Entries[kInventoryEnergy] = record.Energy;
     for (const int32_t item : kResearchItems)
-        inventory.Entries[static_cast<size_t>(item)] = *ResearchField(record, item);
+        inventory.Entries[static_cast<size_t>(item)] = ResearchValue(record, item);
     world.Buildings.ForEachConst([&](const BuildingRecord& b) {
         if (b.Owner == player) Count(inventory, b.Type);
     });

@@ -147,12 +147,11 @@ void Attack(const Decision& d, int32_t localPlayer, PlayerRecord& player) {
 
 }  // namespace
 
-void KiDecide(World& world, const game::Tables& tables, int32_t kiPlayer, const AiInventory& inventory,
-              KiChoices& choices) {
+void KiDecide(World& world, const game::Tables& tables, int32_t kiPlayer, const ThreatReading& threat,
+              const AiInventory& inventory, KiChoices& choices) {
     PlayerRecord& player = world.Players[static_cast<size_t>(kiPlayer)];
     const Decision d{{inventory, tables.ItemPrice}, choices};
     player.Enemy = 0;
-    const ThreatReading threat = ReadThreat(player.Threat, world.PlayerCount);
     if (threat.Busy)
         Answer(d, threat, player);
     else

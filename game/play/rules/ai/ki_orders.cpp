@@ -20,11 +20,8 @@ bool IsIdleBuilding(const BuildingRecord& b, int32_t player, int32_t type) {
 
 // Pays the item's computer price from money when it reaches that far.
 bool Pay(const game::Tables& tables, int32_t item, int32_t difficulty, int32_t& money) {
-    if (item < 0 || item >= game::kItemTableSize) return false;
-    const int32_t price = ComputerPrice(tables.ItemPrice[static_cast<size_t>(item)], difficulty);
-    if (int64_t{money} - price < 0) return false;
-    rt::AddSaturated(money, -int64_t{price});
-    return true;
+    if (item < 0 || item >= game::kItemTableSize) return false;  // no such item: nothing to order
+    return rt::TryPay(money, ComputerPrice(game::PriceOf(tables, item), difficulty));
 }
 
 // The item's number right-aligned in 4 characters, then its production time of 6.
@@ -32,7 +29,7 @@ void AppendQueueEntry(std::string& queue, const game::Tables& tables, int32_t it
     const std::string number = std::to_string(item);
     if (number.size() < kItemDigits) queue.append(kItemDigits - number.size(), ' ');
     queue += number;
-    queue += tables.ItemValueText[static_cast<size_t>(item)];
+    queue += game::ValueTextOf(tables, item);
 }
 
 }  // namespace

@@ -10,9 +10,7 @@ bool PlaceComputerBuilding(World& world, const game::Tables& tables, int32_t pla
                            SiteCell cell, int32_t difficulty, int32_t& money) {
     const game::BuildingRow* row = game::FindInfoRow(tables.Buildings, item);
     if (row == nullptr) return false;
-    const int32_t price = ComputerPrice(row->Price, difficulty);
-    if (int64_t{money} - price < 0) return false;
-    rt::AddSaturated(money, -int64_t{price});
+    if (!rt::TryPay(money, ComputerPrice(row->Price, difficulty))) return false;
     AddConstructionSite(world, *row, static_cast<int32_t>(cell.X), static_cast<int32_t>(cell.Y), player);
     return true;
 }

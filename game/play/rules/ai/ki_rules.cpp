@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "game/play/world/item_ids.h"
+#include "runtime/core/numbers.h"
 
 namespace play {
 namespace {
@@ -86,9 +87,7 @@ bool Holds(const KiNeed& need, const AiInventory& inventory) {
 }
 
 bool CanPay(int32_t item, const KiRuleInput& input) {
-    const int32_t price =
-        item >= 0 && item < game::kItemTableSize ? input.Prices[static_cast<size_t>(item)] : 0;
-    return input.Inventory.Money() >= price;
+    return rt::Reaches(input.Inventory.Money(), game::PriceOf(input.Prices, item));
 }
 
 void Choose(const KiRuleRow& row, KiChoices& choices) {

@@ -8,8 +8,6 @@
 namespace play {
 namespace {
 
-constexpr int32_t kStanceHunting = 2;  // aggressive with pursuit
-constexpr int32_t kStanceRoutine = 3;
 constexpr int32_t kLeaveNoSiteDraw = 100;
 
 }  // namespace

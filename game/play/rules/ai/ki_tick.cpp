@@ -34,14 +34,14 @@ void KiPlayerTick(World& world, const RuleContext& rules, int32_t kiPlayer, int3
     if (rules.Settings.F9_Computer != kComputerOn || !IsPlayerNumber(kiPlayer)) return;
     PlayerRecord& player = world.Players[static_cast<size_t>(kiPlayer)];
     const bool mustWait = KeepStancesAndSeeWait(world, kiPlayer);
-    const bool threatened = ReadThreat(player.Threat, world.PlayerCount).Busy;
-    kiState = NextKiState(kiState, mustWait, threatened);
+    const ThreatReading threat = ReadThreat(player.Threat, world.PlayerCount);
+    kiState = NextKiState(kiState, mustWait, threat.Busy);
     if (kiState != kKiAct) return;
 
     AiInventory inventory;
     FillAiInventory(world, kiPlayer, inventory);
     KiChoices choices;
-    KiDecide(world, rules.Tables, kiPlayer, inventory, choices);
+    KiDecide(world, rules.Tables, kiPlayer, threat, inventory, choices);
     ApplyControlMask(player.AiMask, choices, player.Enemy);
 
     const int32_t difficulty = rules.Settings.Schwierigkeitsgrad;

@@ -8,7 +8,6 @@
 namespace play {
 namespace {
 
-constexpr int32_t kStanceRoutine = 3;
 constexpr int32_t kSpread = 16;  // Random(16) - 8: 17 cells
 constexpr int64_t kHalfSpread = 8;
 

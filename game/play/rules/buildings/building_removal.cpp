@@ -15,7 +15,6 @@ namespace {
 
 constexpr int32_t kLastWallType = 1020;  // wall pieces lie below it
 constexpr int32_t kBuildingLost = 82;
-constexpr int32_t kTowerStance = 1;
 
 bool IsCornerNearScreen(const ViewWindow& view, const BuildingRecord& b) {
     const auto x = static_cast<float>(rt::Round(b.TileX * 32));
@@ -60,7 +59,7 @@ UnitRecord* TurnTowerIntoUnit(World& world, const RuleContext& context) {
                                      .TargetId = -1,
                                      .DestX = b.TileX,
                                      .DestY = b.TileY,
-                                     .Stance = kTowerStance,
+                                     .Stance = kStanceHolding,
                                      .WaypointX = b.TileX,
                                      .WaypointY = b.TileY});
     if (unit == nullptr) return nullptr;

@@ -66,7 +66,7 @@ void ScanNeighbours(World& world, UnitRecord& s, const UnitRecord& v, const Neig
         MarkThreat(owner->Threat, v.Class, v.Owner);
     }
     if (d >= Reach(s.Range, contact.Bonus) || d >= scan.Best) return;
-    if (s.Stance == 0 || s.Type == kEngineerType || scan.Candidate == 0) return;
+    if (s.Stance == kStancePassive || s.Type == kEngineerType || scan.Candidate == 0) return;
     // There are no alliances: every other owner is hostile.
     const bool hostile = v.Owner != s.Owner && !IsConstructionVehicle(s) && !IsHarvester(s);
     const bool towerToRepair =
@@ -91,7 +91,7 @@ void ChooseTarget(World& world, UnitRecord& unit, TargetScan& scan) {
             if (d < reach && d < scan.Best && scan.Candidate != 0) Offer(scan, d, b.Id);
         }
     }
-    if (IsConstructionVehicle(unit) && unit.Stance != 0) {
+    if (IsConstructionVehicle(unit) && unit.Stance != kStancePassive) {
         const int64_t reach = int64_t{rt::Round(unit.Range * 32.0f * 8.0f)} - 32;
         for (bool ok = world.Buildings.First(); ok; ok = world.Buildings.Next()) {
             const BuildingRecord& b = world.Buildings.Current();

@@ -26,7 +26,7 @@ void Apply(BuildingRecord& b, const ProductionChoice& choice) {
 
 bool CanAfford(const World& world, int32_t price) {
     const PlayerRecord* p = FindPlayer(world, world.LocalPlayer);
-    return p != nullptr && int64_t{p->Money} - price >= 0;
+    return p != nullptr && rt::Reaches(p->Money, price);
 }
 
 void BuyItem(World& world, std::string_view queue, std::string_view idText, std::string_view valueText,

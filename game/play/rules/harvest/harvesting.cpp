@@ -17,7 +17,6 @@
 namespace play {
 namespace {
 
-constexpr int32_t kWorkStance = 3;
 constexpr int32_t kPayPerLoad = 100;
 constexpr int32_t kResearchBonus = 20;  // per load, with the improved incinerator
 constexpr float kPlantSmoke = 40;
@@ -29,7 +28,7 @@ constexpr int32_t kLastPlainSpice = 4634;
 constexpr int32_t kFirstPlainSand = 4421;
 
 bool IsAtWork(const UnitRecord& unit) {
-    return unit.Type == kHarvesterType && unit.Stance == kWorkStance;
+    return unit.Type == kHarvesterType && unit.Stance == kStanceRoutine;
 }
 
 bool IsSpice(const World& world, int32_t x, int32_t y) {

@@ -12,9 +12,6 @@ namespace play {
 namespace {
 
 constexpr int32_t kCellPicture = 64;  // picture pixels a cell
-constexpr int32_t kStanceRoutine = 3;
-constexpr int32_t kStanceHunting = 2;  // aggressive with pursuit
-constexpr int32_t kStancePassive = 0;
 
 // The upgrade mark that the owner's finished research gives the new building.
 int32_t SpriteVariantFor(int32_t item, const PlayerRecord& owner) {
@@ -30,8 +27,7 @@ bool BuildSite(World& world, const game::Tables& tables, int32_t item, int32_t c
     const game::BuildingRow* row = game::FindInfoRow(tables.Buildings, item);
     if (row == nullptr || !IsPlayerNumber(player)) return false;
     PlayerRecord& owner = world.Players[static_cast<size_t>(player)];
-    if (int64_t{owner.Money} - row->Price < 0) return false;
-    rt::AddSaturated(owner.Money, -int64_t{row->Price});
+    if (!rt::TryPay(owner.Money, row->Price)) return false;
     AddConstructionSite(world, *row, cx, cy, player);
     return true;
 }

@@ -88,9 +88,9 @@ void FollowWaypoint(const game::Settings& settings, UnitRecord& unit) {
 std::optional<float> ApproachRemaining(const UnitRecord& unit, int32_t dP) {
     if (unit.TargetId <= 0) return static_cast<float>(int64_t{dP} * 100);
     const float pixels = static_cast<float>(dP);
-    const bool harvesterAtWork = unit.Type == 2002 && unit.Stance == 3;
-    if ((unit.Type > 2002 && unit.Stance == 2) || (harvesterAtWork && unit.Cargo < 0) ||
-        (unit.Type == 2001 && unit.Stance == 3)) {
+    const bool harvesterAtWork = unit.Type == 2002 && unit.Stance == kStanceRoutine;
+    if ((unit.Type > 2002 && unit.Stance == kStanceHunting) || (harvesterAtWork && unit.Cargo < 0) ||
+        (unit.Type == 2001 && unit.Stance == kStanceRoutine)) {
         return (pixels - unit.Range * 32.0f) * 100.0f;
     }
     if (harvesterAtWork) return (pixels - unit.Range * 8.0f) * 100.0f;

@@ -196,7 +196,8 @@ int32_t PlanPath(World& world, UnitRecord& unit, int32_t pathSearch) {
     float ex = unit.DestX - unit.X;
     float ey = unit.DestY - unit.Y;
     int32_t distT = rt::Round(std::sqrt(ex * ex + ey * ey));
-    if (!((unit.Stance != 1 && unit.Range < static_cast<float>(distT)) || unit.TargetId == 0)) return 0;
+    if (!((unit.Stance != kStanceHolding && unit.Range < static_cast<float>(distT)) || unit.TargetId == 0))
+        return 0;
 
     const int32_t sx = ClampToGrid(rt::Floor(unit.X));
     const int32_t sy = ClampToGrid(rt::Floor(unit.Y));
@@ -219,7 +220,7 @@ int32_t PlanPath(World& world, UnitRecord& unit, int32_t pathSearch) {
             AddPathCacheEntry(world, sx, sy, dx, dy, unit.Path);
         } else {
             if (unit.Owner == world.LocalPlayer) speech = unit.TargetId > 0 ? 28 : 24;
-            unit.Stance = 0;
+            unit.Stance = kStancePassive;
             HaltUnit(unit);
         }
     }

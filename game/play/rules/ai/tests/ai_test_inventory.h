@@ -9,8 +9,8 @@
 
 namespace play::testing {
 
-inline constexpr int32_t kMoney = 0;
-inline constexpr int32_t kEnergy = 1;
+inline constexpr int32_t kMoney = kInventoryMoney;
+inline constexpr int32_t kEnergy = kInventoryEnergy;
 
 inline AiInventory InventoryOf(std::initializer_list<std::pair<int32_t, int32_t>> entries) {
     AiInventory inventory;

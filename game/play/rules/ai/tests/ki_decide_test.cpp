@@ -33,7 +33,7 @@ class KiDecision : public ::testing::Test {
     PlayerRecord& player() { return world->Players[kKi]; }
     KiChoices Decide(const AiInventory& inventory) {
         KiChoices choices;
-        KiDecide(*world, tables, kKi, inventory, choices);
+        KiDecide(*world, tables, kKi, ReadThreat(player().Threat, world->PlayerCount), inventory, choices);
         return choices;
     }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "game/play/rules/ai/tests/ai_test_inventory.h"

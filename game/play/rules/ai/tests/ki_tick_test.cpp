@@ -11,7 +11,6 @@
 #include "game/play/rules/ai/computer_price.h"
 #include "game/play/rules/ai/ki_orders.h"
 #include "game/play/rules/ai/ki_state.h"
-#include "game/play/rules/ai/site_blocks.h"
 #include "game/testing/computer_site_maps.h"
 #include "game/testing/map_test_game.h"
 #include "game/testing/test_objects.h"
@@ -284,8 +283,7 @@ TEST_F(KiTick, AShortPurseOrAMissingRowPlacesNothing) {
 // After 512 failed tries nothing is placed, nothing paid, and every computer player waits until a draw
 // leaves the state or a threat is seen.
 TEST_F(KiTick, NoSiteMakesEveryComputerPlayerWait) {
-    for (int32_t x = 0; x <= 40; ++x)
-        for (int32_t y = 0; y <= 40; ++y) testing::SetPlate(*world, x, y, kSandTile);
+    testing::PaintMap(*world, kSandTile);
     Vehicle();
     player().Energy = 0;
     Tick();

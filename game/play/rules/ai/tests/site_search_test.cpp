@@ -158,8 +158,7 @@ TEST_F(ComputerSites, ASearchTakesTheFirstFreeCellOfItsTries) {
 }
 
 TEST_F(ComputerSites, ASearchWithoutAnyFreeCellGivesUpAfter512Tries) {
-    for (int32_t x = 0; x <= 40; ++x)
-        for (int32_t y = 0; y <= 40; ++y) SetPlate(*world, x, y, kSandTile);
+    testing::PaintMap(*world, kSandTile);
     rt::SeedRandom(5);
     EXPECT_FALSE(SearchSite(*world, kSolarCell, {20, 20}));
     const int32_t after = rt::Random(1000000);
