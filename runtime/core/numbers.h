@@ -35,7 +35,7 @@ constexpr bool TryPay(int32_t& money, int64_t price) {
     return true;
 }
 
-// Degrees in, single precision out, computed in double like the original's helpers.
+// Degrees in, single precision out, computed in double and rounded once.
 float SinDeg(double degrees);
 float CosDeg(double degrees);
 float TanDeg(double degrees);
