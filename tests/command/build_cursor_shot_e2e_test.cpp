@@ -53,6 +53,7 @@ TEST_P(BuildCursorShot, GreenOverPlainEarthRedOverSand) {
     PutSand(map, 16, 18, 4, 4);
     InstalledGame game;
     const int32_t entry = GameEntry(game, "Cursor", map, screen);
+    ASSERT_GT(entry, 0);
 
     MouseScript s(screen, CameraOf(screen));
     const int32_t before = s.Wait(1);
@@ -85,8 +86,7 @@ TEST_P(BuildCursorShot, GreenOverPlainEarthRedOverSand) {
     EXPECT_GT(FootprintMisses(blockedShot, reference, green, solar, screen, kFreeX, kFreeY, overEarth), 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoScreens, BuildCursorShot, ::testing::Values(kScreen800, kScreen1024),
-                         [](const auto& info) { return std::to_string(info.param.Width); });
+INSTANTIATE_TEST_SUITE_P(TwoScreens, BuildCursorShot, ::testing::Values(kScreen800, kScreen1024), ScreenName);
 
 }  // namespace
 }  // namespace command_e2e

@@ -51,14 +51,6 @@ DesignPoint MouseScript::OnMap(float cellX, float cellY) const {
     return {rt::Round(cellX * kCellPixels + camera_.X), rt::Round(cellY * kCellPixels + camera_.Y)};
 }
 
-float MouseScript::CellX(const DesignPoint& p) const {
-    return (static_cast<float>(p.X) - camera_.X) / kCellPixels;
-}
-
-float MouseScript::CellY(const DesignPoint& p) const {
-    return (static_cast<float>(p.Y) - camera_.Y) / kCellPixels;
-}
-
 DesignPoint MouseScript::Cursor() const {
     return {DesignOf(pixelX_, screen_.Scale()), DesignOf(pixelY_, screen_.Scale())};
 }
@@ -176,9 +168,9 @@ GameRun PlayScript(const InstalledGame& game, std::string_view name, const mapfi
     const std::string kind = "Sofortkampf/" + std::string(name);
     game_e2e::WriteMapFile(game, kind, map);
     game_e2e::WriteConfiguration(
-        game, {"[ Steuerung ]", "Maus = 10", "[ Spiel ]", "KF = 16", "TagNacht = -1", "F9_Sturm = 0",
-               "[ Grafik ]", "Auf = " + std::to_string(screen.Auf), "[ Allgemein ]", "F9_DUNKEL = -1",
-               "F9_Computer = -1", "TECH_STUFE = 1"});
+        game, {"[ Steuerung ]", "Maus = 10", "[ Spiel ]", "KF = " + std::to_string(kGameSpeed),
+               "TagNacht = -1", "F9_Sturm = 0", "[ Grafik ]", "Auf = " + std::to_string(screen.Auf),
+               "[ Allgemein ]", "F9_DUNKEL = -1", "F9_Computer = -1", "TECH_STUFE = 1"});
     int32_t last = script.NextFrame();
     for (int32_t frame : saves) last = std::max(last, frame);
     std::vector<std::string> environment = {game_e2e::InputFile(game, script.Lines()),
@@ -254,6 +246,27 @@ const play::BuildingRecord* BuildingAt(const play::World& world, int32_t tileX, 
         if (b.TileX == static_cast<float>(tileX) && b.TileY == static_cast<float>(tileY)) found = &b;
     });
     return found;
+}
+
+const play::UnitRecord& ExistingUnit(const play::World& world, float id) {
+    static const play::UnitRecord none;
+    const play::UnitRecord* found = FindUnit(world, id);
+    if (found == nullptr) ADD_FAILURE() << "no unit " << id;
+    return found != nullptr ? *found : none;
+}
+
+const play::BuildingRecord& ExistingBuilding(const play::World& world, int32_t id) {
+    static const play::BuildingRecord none;
+    const play::BuildingRecord* found = FindBuilding(world, id);
+    if (found == nullptr) ADD_FAILURE() << "no building " << id;
+    return found != nullptr ? *found : none;
+}
+
+const play::BuildingRecord& ExistingBuildingAt(const play::World& world, int32_t tileX, int32_t tileY) {
+    static const play::BuildingRecord none;
+    const play::BuildingRecord* found = BuildingAt(world, tileX, tileY);
+    if (found == nullptr) ADD_FAILURE() << "no building at " << tileX << "," << tileY;
+    return found != nullptr ? *found : none;
 }
 
 std::vector<const play::UnitRecord*> UnitsOfType(const play::World& world, int32_t type) {

@@ -6,30 +6,22 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/game/game_runs.h"
+#include "tests/game/screen_model.h"
 
 namespace command_e2e {
 
 using game_e2e::GameRun;
 using game_e2e::InstalledGame;
 
-struct ScreenSize {
-    int32_t Auf;  // the setting's number of the resolution
-    int32_t Width, Height;
-    float Scale() const { return static_cast<float>(Width) / 1024; }
-};
-// For the names of the test cases of one run per screen size.
-inline void PrintTo(const ScreenSize& screen, std::ostream* out) {
-    *out << screen.Width << " x " << screen.Height;
-}
-inline constexpr ScreenSize kScreen800{2, 800, 600};
-inline constexpr ScreenSize kScreen1024{3, 1024, 768};
-inline constexpr ScreenSize kScreen1280{5, 1280, 1024};
+using game_e2e::kScreen1024;
+using game_e2e::kScreen800;
+using game_e2e::ScreenName;
+using game_e2e::ScreenSize;
 
 // A point of the 1024 x 768 design space of the interface.
 struct DesignPoint {
@@ -47,6 +39,11 @@ constexpr DesignPoint StanceButton(int32_t stance) {
 inline constexpr DesignPoint kSellButton{964 + 16, 692 + 16};
 // The construction vehicle's menu: the solar cell's button.
 inline constexpr DesignPoint kSolarButton = BuildButton(847, 604);
+// The barracks' menu: the infantry's button; the shipped tables give infantry 400 game seconds.
+inline constexpr DesignPoint kInfantryButton = BuildButton(793, 344);
+inline constexpr int32_t kInfantryTime = 400;
+// The suite's game speed ("KF"): game seconds a frame.
+inline constexpr int32_t kGameSpeed = 16;
 
 // The view centres on the start, and on every screen the camera stays within its limits there. The cells
 // from 9 to 23 each way are in view on every screen.
@@ -68,9 +65,6 @@ class MouseScript {
 
     // The design point of a map point given in cells.
     DesignPoint OnMap(float cellX, float cellY) const;
-    // A map point in cells under a design point.
-    float CellX(const DesignPoint& p) const;
-    float CellY(const DesignPoint& p) const;
 
     // Moves the cursor to the screen pixel whose design position is the point, or is nearest to it where
     // the screen's pixels skip design units; returns the design position the game will see.
@@ -120,8 +114,8 @@ void PutSand(mapfile::MapFile& map, int32_t cellX, int32_t cellY, int32_t width,
 void PutObject(mapfile::MapFile& map, int32_t item, int32_t cellX, int32_t cellY, int32_t player);
 
 // The game of the map "Sofortkampf/NAME" (written into the image copy) with the suite's settings at the
-// screen size: one pixel a mickey, game speed 16, no day and night, storms, fog or computer player. The
-// saves of the game frames are written, and screenshots of the flips. The game ends a while after the
+// screen size: one pixel a mickey, game speed kGameSpeed, no day and night, storms, fog or computer player.
+// The saves of the game frames are written, and screenshots of the flips. The game ends a while after the
 // script's last frame and the last save.
 GameRun PlayScript(const InstalledGame& game, std::string_view name, const mapfile::MapFile& map,
                    const ScreenSize& screen, const MouseScript& script, const std::vector<int32_t>& saves,
@@ -163,6 +157,11 @@ const play::UnitRecord* FindUnit(const play::World& world, float id);
 const play::BuildingRecord* FindBuilding(const play::World& world, int32_t id);
 // The building whose top-left cell this is, or nothing.
 const play::BuildingRecord* BuildingAt(const play::World& world, int32_t tileX, int32_t tileY);
+// The same finders for objects that must be there: they fail the test when nothing is found and give an
+// empty record instead.
+const play::UnitRecord& ExistingUnit(const play::World& world, float id);
+const play::BuildingRecord& ExistingBuilding(const play::World& world, int32_t id);
+const play::BuildingRecord& ExistingBuildingAt(const play::World& world, int32_t tileX, int32_t tileY);
 std::vector<const play::UnitRecord*> UnitsOfType(const play::World& world, int32_t type);
 int32_t Money(const play::World& world, int32_t player);
 int32_t LocalMoney(const play::World& world);

@@ -61,7 +61,7 @@ TEST(Construction, TheVehicleChoosesPlacesAndBuildsWhatItsMenuOffers) {
     ASSERT_EQ(LocalMoney(start), kMoney);
     ASSERT_EQ(start.Buildings.Count(), 1u);
     ASSERT_NE(FindUnit(start, kVehicleId), nullptr);
-    EXPECT_EQ(FindUnit(saves.At(selected.Frame), kVehicleId)->Selection, 2);
+    EXPECT_EQ(ExistingUnit(saves.At(selected.Frame), kVehicleId).Selection, 2);
 
     // The site appears in the frame of the press, as a construction site with full hit points.
     const play::World& placed = saves.At(site.Pressed);
@@ -89,7 +89,7 @@ TEST(Construction, TheVehicleChoosesPlacesAndBuildsWhatItsMenuOffers) {
     const play::World& afterCancel = saves.At(cancelled.Frame);
     EXPECT_EQ(afterCancel.Buildings.Count(), 3u);
     EXPECT_EQ(BuildingAt(afterCancel, 14, 16), nullptr);
-    EXPECT_EQ(FindUnit(afterCancel, kVehicleId)->Selection, 0) << "the click selected again";
+    EXPECT_EQ(ExistingUnit(afterCancel, kVehicleId).Selection, 0) << "the click selected again";
 
     const play::World& towerPlaced = saves.At(tower.Frame);
     const play::BuildingRecord* towerSite = BuildingAt(towerPlaced, 20, 14);

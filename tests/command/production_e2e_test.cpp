@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "runtime/core/numbers.h"
@@ -15,12 +14,10 @@ namespace command_e2e {
 namespace {
 
 constexpr int32_t kMoney = 10000;
-// The shipped tables: infantry costs 150 and takes 400 game seconds, the first weapon research 1000 and
-// 3000; a solar cell sells for half its 1000.
+// The shipped tables: infantry costs 150, the first weapon research 1000 and takes 3000 game seconds; a solar
+// cell sells for half its 1000.
 constexpr int32_t kInfantryPrice = 150, kResearchPrice = 1000, kSolarRefund = 500;
-constexpr int32_t kInfantryTime = 400, kResearchTime = 3000;
-constexpr int32_t kGameSpeed = 16;
-constexpr DesignPoint kInfantryButton = BuildButton(793, 344);
+constexpr int32_t kResearchTime = 3000;
 constexpr DesignPoint kFirstWeaponButton = BuildButton(793, 344);           // research 712
 constexpr DesignPoint kFirstVehicleResearchButton = BuildButton(843, 344);  // research 722
 
@@ -96,20 +93,20 @@ TEST(Production, FactoriesAndLaboratoriesMakeWhatTheirButtonsBuy) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Saves saves(game, frames);
     ASSERT_EQ(saves.At(1).Players[1].Energy, 3);
-    const auto barracksIn = [&](int32_t frame) {
-        return BuildingAt(saves.At(frame), kBarracksX, kBarracksY);
+    const auto barracksIn = [&](int32_t frame) -> const play::BuildingRecord& {
+        return ExistingBuildingAt(saves.At(frame), kBarracksX, kBarracksY);
     };
 
     // The rally point is where the right click pointed, in cells (the save holds whole cells).
-    EXPECT_EQ(barracksIn(rally.Frame)->RallyX, 15);
-    EXPECT_EQ(barracksIn(rally.Frame)->RallyY, 14);
+    EXPECT_EQ(barracksIn(rally.Frame).RallyX, 15);
+    EXPECT_EQ(barracksIn(rally.Frame).RallyY, 14);
 
     // Bought into the queue and paid; taken as the current item in the next frame; the unit stands at
     // the footprint's corner after its time, ordered to the rally point, and drives there.
-    EXPECT_EQ(barracksIn(bought.Frame)->Queue, "2101   400");
+    EXPECT_EQ(barracksIn(bought.Frame).Queue, "2101   400");
     EXPECT_EQ(LocalMoney(saves.At(bought.Frame)), kMoney - kInfantryPrice);
-    EXPECT_EQ(barracksIn(bought.Frame + 1)->CurrentItem, 2101);
-    EXPECT_EQ(barracksIn(bought.Frame + 1)->ItemTimeLeft, kInfantryTime - kGameSpeed);
+    EXPECT_EQ(barracksIn(bought.Frame + 1).CurrentItem, 2101);
+    EXPECT_EQ(barracksIn(bought.Frame + 1).ItemTimeLeft, kInfantryTime - kGameSpeed);
     EXPECT_TRUE(Infantry(saves.At(bought.Frame + kFullPowerFrames - 1)).empty());
     const std::vector<const play::UnitRecord*> made = Infantry(saves.At(bought.Frame + kFullPowerFrames));
     ASSERT_EQ(made.size(), 1u);
@@ -129,23 +126,24 @@ TEST(Production, FactoriesAndLaboratoriesMakeWhatTheirButtonsBuy) {
     EXPECT_EQ(LocalMoney(bought712), kMoney - kInfantryPrice - kResearchPrice);
     for (const int32_t x : {kLabX, kOtherLabX}) {
         SCOPED_TRACE(x);
-        EXPECT_EQ(BuildingAt(bought712, x, kLabY)->Queue, "0712  3000");
-        const play::BuildingRecord* lab = BuildingAt(saves.At(research.Frame + 1), x, kLabY);
-        EXPECT_EQ(lab->CurrentItem, 712);
-        EXPECT_EQ(lab->ItemTimeLeft, kResearchTime - 2 * kGameSpeed);
-        EXPECT_EQ(BuildingAt(saves.At(research.Frame + kResearchFrames - 1), x, kLabY)->CurrentItem, 712);
-        EXPECT_EQ(BuildingAt(saves.At(research.Frame + kResearchFrames), x, kLabY)->CurrentItem, 0);
+        EXPECT_EQ(ExistingBuildingAt(bought712, x, kLabY).Queue, "0712  3000");
+        const play::BuildingRecord& lab = ExistingBuildingAt(saves.At(research.Frame + 1), x, kLabY);
+        EXPECT_EQ(lab.CurrentItem, 712);
+        EXPECT_EQ(lab.ItemTimeLeft, kResearchTime - 2 * kGameSpeed);
+        EXPECT_EQ(ExistingBuildingAt(saves.At(research.Frame + kResearchFrames - 1), x, kLabY).CurrentItem,
+                  712);
+        EXPECT_EQ(ExistingBuildingAt(saves.At(research.Frame + kResearchFrames), x, kLabY).CurrentItem, 0);
     }
-    EXPECT_EQ(BuildingAt(bought712, kForeignLabX, kForeignLabX)->Queue, "");
+    EXPECT_EQ(ExistingBuildingAt(bought712, kForeignLabX, kForeignLabX).Queue, "");
     EXPECT_EQ(saves.At(research.Frame + kResearchFrames - 1).Players[1].Research712, 0);
     EXPECT_EQ(saves.At(research.Frame + kResearchFrames).Players[1].Research712, 1);
     EXPECT_EQ(LocalMoney(saves.At(refused.Frame)), kMoney - kInfantryPrice - kResearchPrice);
-    EXPECT_EQ(BuildingAt(saves.At(refused.Frame), kOtherLabX, kLabY)->Queue, "");
+    EXPECT_EQ(ExistingBuildingAt(saves.At(refused.Frame), kOtherLabX, kLabY).Queue, "");
 
     // Cancelled in production: refunded, and nothing comes of it.
     const int32_t beforeAgain = kMoney - kInfantryPrice - kResearchPrice;
     EXPECT_EQ(LocalMoney(saves.At(again.Frame)), beforeAgain - kInfantryPrice);
-    EXPECT_EQ(barracksIn(cancelled.Frame)->CurrentItem, 0);
+    EXPECT_EQ(barracksIn(cancelled.Frame).CurrentItem, 0);
     EXPECT_EQ(LocalMoney(saves.At(cancelled.Frame)), beforeAgain);
     EXPECT_EQ(Infantry(saves.At(research.Frame + kResearchFrames)).size(), 1u);
 
@@ -153,10 +151,10 @@ TEST(Production, FactoriesAndLaboratoriesMakeWhatTheirButtonsBuy) {
     const play::World& afterSale = saves.At(sold.Frame + 2);
     EXPECT_EQ(afterSale.Players[1].Energy, 0);
     EXPECT_EQ(LocalMoney(afterSale), beforeAgain + kSolarRefund);
-    EXPECT_EQ(barracksIn(slow.Frame + 1)->ItemTimeLeft, rt::Round(kInfantryTime - kGameSpeed / 5.0f));
-    EXPECT_EQ(barracksIn(queued.Frame)->Queue, "2101   400");
-    EXPECT_EQ(barracksIn(takenBack.Frame)->Queue, "");
-    EXPECT_EQ(barracksIn(takenBack.Frame)->CurrentItem, 2101);
+    EXPECT_EQ(barracksIn(slow.Frame + 1).ItemTimeLeft, rt::Round(kInfantryTime - kGameSpeed / 5.0f));
+    EXPECT_EQ(barracksIn(queued.Frame).Queue, "2101   400");
+    EXPECT_EQ(barracksIn(takenBack.Frame).Queue, "");
+    EXPECT_EQ(barracksIn(takenBack.Frame).CurrentItem, 2101);
     EXPECT_EQ(LocalMoney(saves.At(takenBack.Frame)), beforeAgain + kSolarRefund - kInfantryPrice);
     EXPECT_EQ(Infantry(saves.At(slowDone - 1)).size(), 1u);
     EXPECT_EQ(Infantry(saves.At(slowDone + 1)).size(), 2u);

@@ -5,7 +5,6 @@
 // moves the view there, within the camera's limits.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,10 +39,8 @@ Camera JumpedTo(const ScreenSize& screen, const play::World& world, const Design
     const float s = screen.Scale();
     const float cellX = static_cast<float>(at.X) * s - (896 * s - static_cast<float>(world.MapWidth / 2));
     const float cellY = static_cast<float>(at.Y) * s - (128 * s - static_cast<float>(world.MapHeight / 2));
-    const float leftmost = -static_cast<float>(world.MapWidth) * kCellPixels + kMapView;
-    const float highest = -static_cast<float>(world.MapHeight) * kCellPixels + kMapView;
-    return {std::clamp(-cellX * kCellPixels + kMapView / 2, leftmost, 0.0f),
-            std::clamp(-cellY * kCellPixels + kMapView / 2, highest, kTopBar)};
+    return {game_e2e::LimitedCamera(-cellX * kCellPixels + kMapView / 2, world.MapWidth, 0),
+            game_e2e::LimitedCamera(-cellY * kCellPixels + kMapView / 2, world.MapHeight, kTopBar)};
 }
 
 // The radar's dots of every building and unit and the view's frame over them, in drawing order, in screen
@@ -91,6 +88,7 @@ TEST_P(RadarShot, ARadarCentreBuiltByTheVehicleBringsTheRadarAndTheMoneyShowsIts
     PutObject(map, 1100, 30, 30, 2);
     InstalledGame game;
     const int32_t entry = GameEntry(game, "Radar", map, screen);
+    ASSERT_GT(entry, 0);
 
     MouseScript s(screen, CameraOf(screen));
     s.Click(s.OnMap(11.5f, 12.5f));
@@ -122,8 +120,8 @@ TEST_P(RadarShot, ARadarCentreBuiltByTheVehicleBringsTheRadarAndTheMoneyShowsIts
     EXPECT_EQ(radar->Type, 1410);
     EXPECT_EQ(LocalMoney(saves.At(placed.Frame)), kMoney - kRadarPrice);
     const play::World& during = saves.At(site);
-    ASSERT_LT(BuildingAt(during, kSiteX, kSiteY)->Progress,
-              BuildingAt(during, kSiteX, kSiteY)->ProgressTotal);
+    const play::BuildingRecord& building = ExistingBuildingAt(during, kSiteX, kSiteY);
+    ASSERT_LT(building.Progress, building.ProgressTotal);
     const play::World& after = saves.At(built);
     radar = BuildingAt(after, kSiteX, kSiteY);
     ASSERT_NE(radar, nullptr);
@@ -182,8 +180,7 @@ TEST_P(RadarShot, ARadarCentreBuiltByTheVehicleBringsTheRadarAndTheMoneyShowsIts
         << "the notice is gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoScreens, RadarShot, ::testing::Values(kScreen800, kScreen1024),
-                         [](const auto& info) { return std::to_string(info.param.Width); });
+INSTANTIATE_TEST_SUITE_P(TwoScreens, RadarShot, ::testing::Values(kScreen800, kScreen1024), ScreenName);
 
 }  // namespace
 }  // namespace command_e2e

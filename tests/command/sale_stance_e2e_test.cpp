@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "runtime/core/numbers.h"
 #include "tests/command/command_script.h"
 
 namespace command_e2e {
@@ -17,7 +15,6 @@ constexpr int32_t kMoney = 10000;
 // Half the shipped prices.
 constexpr int32_t kHalfWall = 25, kHalfTower = 375, kHalfHarvester = 600, kHalfTank = 450;
 constexpr int32_t kHalfSpeederFactory = 750, kHalfSolar = 500;
-constexpr DesignPoint kInfantryButton = BuildButton(793, 344);
 
 struct Placed {
     int32_t Item, X, Y;
@@ -97,7 +94,7 @@ TEST(Panels, StanceButtonsSetWhatTheyMayAndTheSellButtonSellsTheSelection) {
     s.Click(onBuilding(kBarracks));
     s.Click(StanceButton(0));
     const auto bought = s.Click(kInfantryButton);
-    const int32_t made = bought.Frame + 400 / 16 + 1;
+    const int32_t made = bought.Frame + kInfantryTime / kGameSpeed + 1;
 
     // Sales.
     s.Click(onBuilding(kWalls[1]));
@@ -157,11 +154,11 @@ TEST(Panels, StanceButtonsSetWhatTheyMayAndTheSellButtonSellsTheSelection) {
     for (const Placed& w : {kWalls[0], kWalls[2]}) {
         SCOPED_TRACE(w.X);
         ASSERT_NE(BuildingAt(walls, w.X, w.Y), nullptr);
-        EXPECT_NE(BuildingAt(walls, w.X, w.Y)->Type,
-                  BuildingAt(saves.At(wallSold.Frame - 1), w.X, w.Y)->Type);
+        EXPECT_NE(ExistingBuildingAt(walls, w.X, w.Y).Type,
+                  ExistingBuildingAt(saves.At(wallSold.Frame - 1), w.X, w.Y).Type);
     }
-    EXPECT_EQ(BuildingAt(walls, kWalls[0].X, kWalls[0].Y)->Type,
-              BuildingAt(walls, kWalls[2].X, kWalls[2].Y)->Type);
+    EXPECT_EQ(ExistingBuildingAt(walls, kWalls[0].X, kWalls[0].Y).Type,
+              ExistingBuildingAt(walls, kWalls[2].X, kWalls[2].Y).Type);
 
     EXPECT_EQ(LocalMoney(saves.At(towerSold.Frame)), money += kHalfTower);
     EXPECT_EQ(UnitOfType(saves.At(towerSold.Frame), 1052), nullptr);

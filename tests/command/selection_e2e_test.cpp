@@ -27,8 +27,9 @@ constexpr Placed kObjects[] = {
 };
 // Enough for the tank to drive into range of the foreign solar cell and hit it, and then to destroy it.
 constexpr int32_t kFightFrames = 100, kDestroyFrames = 300;
-// Beyond the tank's reach for targets of its own (twice its range of 7 cells).
-static_assert(26 - 10 > 14);
+// The foreign unit H starts beyond the tank T's reach for targets of its own: twice its range.
+constexpr int32_t kTankRange = 7;
+static_assert(kObjects[7].X - kObjects[4].X > 2 * kTankRange);
 
 float IdOf(const std::string& name) {
     for (size_t i = 0; i < std::size(kObjects); ++i)
@@ -152,17 +153,19 @@ TEST(Selection, ClicksDragsAndDoubleClicksSelectOwnObjectsAndRightClicksGiveOrde
 
     // What each of the four has after an order: its target and, where it moves to a point, the point in
     // whole cells (the save rounds). The tank was not selected and takes no order.
-    const auto unit = [&](int32_t frame, const char* name) { return FindUnit(saves.At(frame), IdOf(name)); };
+    const auto unit = [&](int32_t frame, const char* name) -> const play::UnitRecord& {
+        return ExistingUnit(saves.At(frame), IdOf(name));
+    };
     const char* const four[] = {"I1", "I2", "I3", "V"};
     for (const char* name : four) {
         SCOPED_TRACE(name);
-        const play::UnitRecord* u = unit(moved.Frame, name);
+        const play::UnitRecord* u = FindUnit(saves.At(moved.Frame), IdOf(name));
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->TargetId, 0);
         EXPECT_EQ(u->DestX, 14);
         EXPECT_EQ(u->DestY, 14);
         // An own building is a target for the construction vehicle alone.
-        u = unit(onOwnBuilding.Frame, name);
+        u = &unit(onOwnBuilding.Frame, name);
         if (std::string(name) == "V") {
             EXPECT_EQ(u->TargetId, IdOf("S1"));
         } else {
@@ -171,36 +174,36 @@ TEST(Selection, ClicksDragsAndDoubleClicksSelectOwnObjectsAndRightClicksGiveOrde
             EXPECT_EQ(u->DestY, 18);
         }
         // A new target: the unit stops where it is and goes for it.
-        u = unit(onForeignBuilding.Frame, name);
+        u = &unit(onForeignBuilding.Frame, name);
         EXPECT_EQ(u->TargetId, IdOf("F"));
         EXPECT_LE(std::abs(u->DestX - u->X), 1.0f);
         EXPECT_LE(std::abs(u->DestY - u->Y), 1.0f);
-        EXPECT_EQ(unit(onForeignUnit.Frame, name)->TargetId, IdOf("H"));
-        EXPECT_EQ(unit(onSidebar.Frame, name)->TargetId, IdOf("H")) << "no order from the sidebar";
+        EXPECT_EQ(unit(onForeignUnit.Frame, name).TargetId, IdOf("H"));
+        EXPECT_EQ(unit(onSidebar.Frame, name).TargetId, IdOf("H")) << "no order from the sidebar";
         // The radar's cell under the cursor, one screen pixel a cell centred on (896, 128), whether or
         // not the radar is shown; beyond the map the nearest cell of the map.
-        u = unit(onRadar.Frame, name);
+        u = &unit(onRadar.Frame, name);
         EXPECT_EQ(u->TargetId, 0);
         EXPECT_EQ(u->DestX, 880 - 896 + 41 / 2);
         EXPECT_EQ(u->DestY, 120 - 128 + 41 / 2);
-        u = unit(besideRadar.Frame, name);
+        u = &unit(besideRadar.Frame, name);
         EXPECT_EQ(u->DestX, 2);
         EXPECT_EQ(u->DestY, 40);
     }
     for (const int32_t frame : {moved.Frame, onForeignBuilding.Frame, onRadar.Frame})
-        EXPECT_EQ(unit(frame, "T")->TargetId, -1) << frame;
+        EXPECT_EQ(unit(frame, "T").TargetId, -1) << frame;
     for (const char* name : {"S1", "S2"}) {
         const play::BuildingRecord* b = FindBuilding(saves.At(rally.Frame), static_cast<int32_t>(IdOf(name)));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->RallyX, 14) << name;
         EXPECT_EQ(b->RallyY, 22) << name;
     }
-    EXPECT_EQ(FindBuilding(saves.At(rally.Frame), static_cast<int32_t>(IdOf("F")))->RallyX, 24)
+    EXPECT_EQ(ExistingBuilding(saves.At(rally.Frame), static_cast<int32_t>(IdOf("F"))).RallyX, 24)
         << "as loaded";
 
-    EXPECT_EQ(unit(attack.Frame, "T")->TargetId, IdOf("F"));
-    const play::UnitRecord* t = unit(onTheWay, "T");
-    const play::UnitRecord* h = unit(onTheWay, "H");
+    EXPECT_EQ(unit(attack.Frame, "T").TargetId, IdOf("F"));
+    const play::UnitRecord* t = FindUnit(saves.At(onTheWay), IdOf("T"));
+    const play::UnitRecord* h = FindUnit(saves.At(onTheWay), IdOf("H"));
     ASSERT_TRUE(t && h);
     EXPECT_LT(std::hypot(t->X - h->X, t->Y - h->Y), 13) << "within the tank's reach for targets of its own";
     EXPECT_EQ(t->TargetId, IdOf("F"));
@@ -210,11 +213,11 @@ TEST(Selection, ClicksDragsAndDoubleClicksSelectOwnObjectsAndRightClicksGiveOrde
     ASSERT_TRUE(before && f);
     EXPECT_EQ(before->Hp, before->MaxHp);
     EXPECT_LT(f->Hp, f->MaxHp);
-    EXPECT_EQ(unit(fighting, "H")->Hp, unit(1, "H")->Hp);
-    EXPECT_EQ(unit(fighting, "T")->TargetId, IdOf("F"));
+    EXPECT_EQ(unit(fighting, "H").Hp, unit(1, "H").Hp);
+    EXPECT_EQ(unit(fighting, "T").TargetId, IdOf("F"));
     // Once it is gone the tank takes the foreign unit of its own accord.
     EXPECT_EQ(FindBuilding(saves.At(destroyed), static_cast<int32_t>(IdOf("F"))), nullptr);
-    EXPECT_EQ(unit(destroyed, "T")->TargetId, IdOf("H"));
+    EXPECT_EQ(unit(destroyed, "T").TargetId, IdOf("H"));
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace game_e2e {
+namespace {
+
+constexpr float kCellPixels = 32;
+constexpr float kMapView = 768;  // design units of the map view, both ways
+
+}  // namespace
 
 GameRun PlayMap(const InstalledGame& game, std::string_view map, int32_t exitAfter,
                 std::vector<std::string> environment) {
@@ -66,6 +72,10 @@ void WriteMapFile(const InstalledGame& game, std::string_view map, const mapfile
     std::optional<std::string> bytes = mapfile::EncodeMap(file);
     ASSERT_TRUE(bytes) << map;
     game.Write("KARTEN/" + std::string(map) + ".karte", *bytes);
+}
+
+float LimitedCamera(float offset, int32_t cells, float edge) {
+    return std::max(std::min(offset, edge), -static_cast<float>(cells) * kCellPixels + kMapView);
 }
 
 }  // namespace game_e2e

@@ -45,6 +45,11 @@ FirstFrame ShootFirstFrame(const InstalledGame& game, std::string_view map);
 // map loader puts it.
 bool UnderInterface(int32_t x, int32_t y);
 
+// A camera offset along one axis of a map `cells` cells long as each frame's last step keeps it at zoom 1:
+// no further than `edge` (0 on the left, the top bar's 32 at the top), then the map view's 768 design units
+// over the map, which wins on a map shorter than the view.
+float LimitedCamera(float offset, int32_t cells, float edge);
+
 // The map file of the image copy, as the editor's reader reads it.
 mapfile::MapFile ReadMapFile(const InstalledGame& game, std::string_view map);
 // Writes a map into the image copy's map folder of its kind ("Sofortkampf/NAME").

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,38 +18,29 @@ namespace {
 
 constexpr const char* kMap = "Sofortkampf/Duenenpass";
 
-struct Screen {
-    int32_t auf, width, height;
-    float s() const { return static_cast<float>(width) / 1024; }
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-    *out << screen.width << " x " << screen.height;
-}
-
-class HudShot : public ::testing::TestWithParam<Screen> {};
+class HudShot : public ::testing::TestWithParam<ScreenSize> {};
 
 TEST_P(HudShot, TheFirstFrameShowsBarsStatusLineNoticeAndCursor) {
-    const Screen screen = GetParam();
+    const ScreenSize screen = GetParam();
     InstalledGame game;
-    WriteConfiguration(game, {"[ Grafik ]", "Auf = " + std::to_string(screen.auf)});
+    WriteConfiguration(game, {"[ Grafik ]", "Auf = " + std::to_string(screen.Auf)});
     const FirstFrame frame = ShootFirstFrame(game, kMap);
     ASSERT_TRUE(frame.Save);
     const rt::Image& shot = frame.Shot;
-    ASSERT_EQ(shot.width, screen.width);
-    ASSERT_EQ(shot.height, screen.height);
+    ASSERT_EQ(shot.width, screen.Width);
+    ASSERT_EQ(shot.height, screen.Height);
     const play::World& world = *frame.Save->Game;
     ASSERT_EQ(world.RadarAvailable, 0);
 
     const rt::Image top = Picture(game, "Oberflaeche0.bmp"), side = Picture(game, "Oberflaeche1.bmp");
     const rt::Image box = Picture(game, "ICON/000000.bmp");
-    const rt::Image strip = Picture(game, "Zeichensatz" + std::to_string(screen.width) + "-.bmp");
+    const rt::Image strip = Picture(game, "Zeichensatz" + std::to_string(screen.Width) + "-.bmp");
     const rt::Image team = Picture(game, "ICON/Maus_Team0.bmp"), arrow = Picture(game, "ICON/Maus.bmp");
-    const float s = screen.s();
+    const float s = screen.Scale();
     const int32_t mapView = rt::Round(768 * s), barHeight = rt::Round(32 * s);
 
     // The top bar and over it the time, the energy and the money.
-    const StatusLine status = StatusLineOf(world, box, strip, screen.width);
+    const StatusLine status = StatusLineOf(world, box, strip, screen.Width);
     const Sprite topBar{&top, 0, 0, mapView, barHeight, 255};
     for (const Area& part : status.Parts) {
         EXPECT_EQ(Misses(shot, &topBar, status.Texts, part), 0);
@@ -58,10 +48,10 @@ TEST_P(HudShot, TheFirstFrameShowsBarsStatusLineNoticeAndCursor) {
     }
 
     // The sidebar and the notice over it.
-    const std::vector<Sprite> notice = NoRadarNotice(box, strip, screen.width);
+    const std::vector<Sprite> notice = NoRadarNotice(box, strip, screen.Width);
     const Sprite sidebar{&side, mapView, 0, rt::Round(256 * s), rt::Round(768 * s), 255};
     // On a 1280 x 1024 screen the design space ends 64 rows above the bottom; the map shows below it.
-    const Area panel{mapView, 0, screen.width, rt::Round(768 * s)};
+    const Area panel{mapView, 0, screen.Width, rt::Round(768 * s)};
     EXPECT_EQ(Misses(shot, &sidebar, notice, panel), 0);
     EXPECT_GT(Misses(shot, &sidebar, {}, panel), 500) << "the notice is there";
 
@@ -70,10 +60,10 @@ TEST_P(HudShot, TheFirstFrameShowsBarsStatusLineNoticeAndCursor) {
     // writes the screen's middle into the design position too, which the mouse phase turns into design
     // units; until it does, a screen narrower than 1024 shows the cursor at that point's design place.
     const int32_t side20 = rt::Round(20 * s);
-    std::vector<std::pair<int32_t, int32_t>> places = {{screen.width / 2, screen.height / 2}};
-    if (screen.width != 1024)
-        places.push_back({rt::Round(static_cast<float>(screen.width / 2) * s),
-                          rt::Round(static_cast<float>(screen.height / 2) * s)});
+    std::vector<std::pair<int32_t, int32_t>> places = {{screen.Width / 2, screen.Height / 2}};
+    if (screen.Width != 1024)
+        places.push_back({rt::Round(static_cast<float>(screen.Width / 2) * s),
+                          rt::Round(static_cast<float>(screen.Height / 2) * s)});
     int32_t found = 0;
     for (const auto& [x, y] : places) {
         const Sprite colour{&team, x, y, side20, side20, 255}, pointer{&arrow, x, y, side20, side20, 155};
@@ -90,9 +80,8 @@ TEST_P(HudShot, TheFirstFrameShowsBarsStatusLineNoticeAndCursor) {
     EXPECT_EQ(found, 1) << "the cursor is drawn at one of the places";
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeScreens, HudShot,
-                         ::testing::Values(Screen{2, 800, 600}, Screen{3, 1024, 768}, Screen{5, 1280, 1024}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, HudShot, ::testing::Values(kScreen800, kScreen1024, kScreen1280),
+                         ScreenName);
 
 }  // namespace
 }  // namespace game_e2e

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "runtime/core/numbers.h"
 
@@ -39,6 +40,32 @@ uint32_t Blend(uint32_t texel, uint32_t below, int32_t alpha) {
     };
     return rt::Argb(mix(rt::RedOf(texel), rt::RedOf(below)), mix(rt::GreenOf(texel), rt::GreenOf(below)),
                     mix(rt::BlueOf(texel), rt::BlueOf(below)));
+}
+
+// A line of sprite text at design point (x, y), left-aligned (1) or centred (0), on a screen `width` pixels
+// wide: its box and glyph cells in drawing order, appended to out.
+void AddText(std::vector<Sprite>& out, const rt::Image& box, const rt::Image& strip, std::string_view text,
+             float x, float y, int32_t align, int32_t width) {
+    const float s = static_cast<float>(width) / kDesignWidth, ts = static_cast<float>(width) / kTextWidth;
+    const auto n = static_cast<float>(text.size());
+    const float g = 12 * ts, xs = x * s, ys = y * s;
+    const float shift = align == 0 ? -n * g / 2 - g : 0;
+    out.push_back({&box, rt::Round(xs + 6 * ts + shift), rt::Round(ys - 3 * ts), rt::Round((n + 1) * g),
+                   rt::Round(25 * ts), kBoxAlpha});
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int32_t k = (c == 0xFC ? 135 : c) - 30;  // the strip keeps the u with the dots at 135
+        const int32_t w = rt::Round(g - 1), h = rt::Round(20 * ts);
+        out.push_back({&strip,
+                       rt::Round(static_cast<float>(rt::Round(static_cast<float>(i + 1) * g)) + xs + shift),
+                       rt::Round(ys), w, h, 255, rt::Round(static_cast<float>(k) * g), 0, w, h});
+    }
+}
+
+// The number written in a field of `width` characters, filled from the left.
+std::string Padded(int32_t number, size_t width, char fill) {
+    std::string digits = std::to_string(number);
+    return std::string(width > digits.size() ? width - digits.size() : 0, fill) + digits;
 }
 
 }  // namespace
@@ -97,29 +124,6 @@ int32_t Misses(const rt::Image& shot, const Sprite* tile, const std::vector<Spri
         }
     }
     return misses;
-}
-
-void AddText(std::vector<Sprite>& out, const rt::Image& box, const rt::Image& strip, std::string_view text,
-             float x, float y, int32_t align, int32_t width) {
-    const float s = static_cast<float>(width) / kDesignWidth, ts = static_cast<float>(width) / kTextWidth;
-    const auto n = static_cast<float>(text.size());
-    const float g = 12 * ts, xs = x * s, ys = y * s;
-    const float shift = align == 0 ? -n * g / 2 - g : 0;
-    out.push_back({&box, rt::Round(xs + 6 * ts + shift), rt::Round(ys - 3 * ts), rt::Round((n + 1) * g),
-                   rt::Round(25 * ts), kBoxAlpha});
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const int32_t k = (c == 0xFC ? 135 : c) - 30;  // the strip keeps the u with the dots at 135
-        const int32_t w = rt::Round(g - 1), h = rt::Round(20 * ts);
-        out.push_back({&strip,
-                       rt::Round(static_cast<float>(rt::Round(static_cast<float>(i + 1) * g)) + xs + shift),
-                       rt::Round(ys), w, h, 255, rt::Round(static_cast<float>(k) * g), 0, w, h});
-    }
-}
-
-std::string Padded(int32_t number, size_t width, char fill) {
-    std::string digits = std::to_string(number);
-    return std::string(width > digits.size() ? width - digits.size() : 0, fill) + digits;
 }
 
 StatusLine StatusLineOf(const play::World& world, const rt::Image& box, const rt::Image& strip,

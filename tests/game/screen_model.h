@@ -1,17 +1,36 @@
 // What the game's drawing can give for a pixel of a screenshot, for comparing a shot with the installation's
 // pictures drawn on the CPU: pictures or parts of them drawn at a size with nearest sampling and an alpha,
-// black texels transparent, one over another.
+// black texels transparent, one over another; and the screen sizes the shots are taken at.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "runtime/core/image.h"
 #include "tests/game/game_runs.h"
 
 namespace game_e2e {
+
+struct ScreenSize {
+    int32_t Auf;  // the setting's number of the resolution
+    int32_t Width, Height;
+    float Scale() const { return static_cast<float>(Width) / 1024; }
+};
+// For the names of the test cases of one run per screen size.
+inline void PrintTo(const ScreenSize& screen, std::ostream* out) {
+    *out << screen.Width << " x " << screen.Height;
+}
+inline constexpr ScreenSize kScreen800{2, 800, 600};
+inline constexpr ScreenSize kScreen1024{3, 1024, 768};
+inline constexpr ScreenSize kScreen1280{5, 1280, 1024};
+// Names a test case of a run per screen size by the screen's width.
+inline std::string ScreenName(const ::testing::TestParamInfo<ScreenSize>& info) {
+    return std::to_string(info.param.Width);
+}
 
 struct Area {
     int32_t x0, y0, x1, y1;  // x1, y1 beyond
@@ -44,13 +63,6 @@ bool Opaque(const Sprite& sprite, int32_t x, int32_t y);
 // which leftOut says so are not counted.
 int32_t Misses(const rt::Image& shot, const Sprite* tile, const std::vector<Sprite>& over, Area area,
                bool (*leftOut)(int32_t x, int32_t y) = nullptr);
-
-// A line of sprite text at design point (x, y), left-aligned (1) or centred (0), on a screen `width` pixels
-// wide: its box and glyph cells in drawing order, appended to out.
-void AddText(std::vector<Sprite>& out, const rt::Image& box, const rt::Image& strip, std::string_view text,
-             float x, float y, int32_t align, int32_t width);
-// The number written in a field of `width` characters, filled from the left.
-std::string Padded(int32_t number, size_t width, char fill);
 
 // The top bar's status line for the world: time, energy and money of the local player; and the parts of
 // the bar to compare, which leave out the frame rate and its box, since it depends on the clock.

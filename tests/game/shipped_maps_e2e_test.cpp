@@ -167,8 +167,8 @@ TEST_P(ShippedMap, TheFirstFramesSaveHoldsWhatTheMapDefines) {
     // The view centres the local start; the frame's last step keeps it over the map, right and bottom last.
     const float centredX = static_cast<float>(-world.Players[1].StartX * 32 + 512);
     const float centredY = static_cast<float>(-world.Players[1].StartY * 32 + 384);
-    EXPECT_EQ(save->Values.CameraX, std::max(std::min(centredX, 0.0f), -world.MapWidth * 32.0f + 768));
-    EXPECT_EQ(save->Values.CameraY, std::max(std::min(centredY, 32.0f), -world.MapHeight * 32.0f + 768));
+    EXPECT_EQ(save->Values.CameraX, LimitedCamera(centredX, world.MapWidth, 0));
+    EXPECT_EQ(save->Values.CameraY, LimitedCamera(centredY, world.MapHeight, 32));
 
     // Nothing seen yet: the fog updates on the fifth frame first.
     for (int32_t x = 0; x <= world.MapWidth; ++x)

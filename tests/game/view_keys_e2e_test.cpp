@@ -15,6 +15,8 @@ namespace game_e2e {
 namespace {
 
 constexpr const char* kMap = "Sofortkampf/Tasten";
+// World pixels the camera moves each frame that a scroll key is held, at the default Scroll of 4.
+constexpr float kScrollStep = 32;
 
 struct UnitSeen {
     float X;
@@ -76,10 +78,12 @@ TEST(ViewKeys, GroupsChatDeleteZoomAndScrollingInARunningSkirmish) {
         // The wheel one notch forward and back; Right held for three frames, then Up for one.
         "g36 wheel 1", "g38 wheel -1", "g40 key 205 down", "g43 key 205 up", "g45 key 200 down",
         "g46 key 200 up",
-        // Escape in an open chat closes it and does not pause: the game goes on to frame 53.
-        "g48 key 28 down", "g49 key 28 up", "g50 key 1 down", "g51 key 1 up"};
-    const GameRun run =
-        PlayMap(game, kMap, 400, {InputFile(game, lines), "ZORVAK_SAVE_AT=4,12,17,26,30,34,36,38,43,46,53"});
+        // Escape in an open chat closes it and does not pause: the game goes on to frame 53, and Right
+        // held for one frame scrolls again, which it does not while the chat is open.
+        "g48 key 28 down", "g49 key 28 up", "g50 key 1 down", "g51 key 1 up", "g54 key 205 down",
+        "g55 key 205 up"};
+    const GameRun run = PlayMap(
+        game, kMap, 400, {InputFile(game, lines), "ZORVAK_SAVE_AT=4,12,17,26,30,34,36,38,43,46,53,55"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     EXPECT_EQ(Units(game, 4), (std::vector<UnitSeen>{{30.5f, 1, -1}, {34.5f, 0, -1}}))
@@ -95,9 +99,11 @@ TEST(ViewKeys, GroupsChatDeleteZoomAndScrollingInARunningSkirmish) {
     EXPECT_EQ(CameraAt(game, 34), std::make_pair(-448.0f, -576.0f));
     EXPECT_EQ(CameraAt(game, 36), std::make_pair(-525.0f, -653.0f));
     EXPECT_EQ(CameraAt(game, 38), std::make_pair(-448.0f, -576.0f));
-    EXPECT_EQ(CameraAt(game, 43), std::make_pair(-448.0f - 3 * 32, -576.0f));
-    EXPECT_EQ(CameraAt(game, 46), std::make_pair(-448.0f - 3 * 32, -576.0f + 32));
+    EXPECT_EQ(CameraAt(game, 43), std::make_pair(-448.0f - 3 * kScrollStep, -576.0f));
+    EXPECT_EQ(CameraAt(game, 46), std::make_pair(-448.0f - 3 * kScrollStep, -576.0f + kScrollStep));
     EXPECT_EQ(CameraAt(game, 53), CameraAt(game, 46));
+    EXPECT_EQ(CameraAt(game, 55), std::make_pair(-448.0f - 4 * kScrollStep, -576.0f + kScrollStep))
+        << "Escape closed the chat";
 }
 
 TEST(ViewKeys, AtZoomHalfTheLimitsHoldTheRightAndBottomEdgesOfANarrowMap) {
