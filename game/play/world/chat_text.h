@@ -14,7 +14,7 @@ inline constexpr int32_t kChatMax = 60;  // characters of a typed chat line
 inline constexpr size_t kSenderMarkMax = std::string_view("Spieler 6: ").size();
 inline constexpr size_t kReceivedChatMax = kChatMax + kSenderMarkMax;
 
-// Keeps of a line at most most characters, and only those the sprite font shows.
+// Keeps only the characters the sprite font draws, and at most `most` of them.
 void KeepChatCharacters(std::string& line, size_t most = kChatMax);
 
 }  // namespace play
